@@ -1,0 +1,55 @@
+#include "desktop/control_label.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace tv::desktop {
+
+ControlLabel::ControlLabel(QWidget* parent, Hooks hooks) : QLabel(parent), hooks_(std::move(hooks)) {}
+
+const char* ControlLabel::mimeType() { return "application/x-talveron-control"; }
+
+void ControlLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  pressed_ = true;
+  pressedAt_ = event->position().toPoint();
+}
+
+void ControlLabel::mouseMoveEvent(QMouseEvent* event) {
+  if (!pressed_ || !draggable_ || !(event->buttons() & Qt::LeftButton)) return;
+  if ((event->position().toPoint() - pressedAt_).manhattanLength() <
+      QApplication::startDragDistance()) {
+    return;
+  }
+  pressed_ = false;
+  auto* drag = new QDrag(this);
+  auto* data = new QMimeData;
+  data->setData(mimeType(), hooks_.dragPayload);
+  drag->setMimeData(data);
+  drag->setPixmap(pixmap());
+  drag->setHotSpot(pressedAt_);
+  drag->exec(Qt::CopyAction);
+}
+
+void ControlLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                     rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click && hooks_.clicked) hooks_.clicked();
+}
+
+void ControlLabel::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasFormat(mimeType())) event->acceptProposedAction();
+}
+
+void ControlLabel::dropEvent(QDropEvent* event) {
+  if (!event->mimeData()->hasFormat(mimeType()) || !hooks_.dropped) return;
+  event->acceptProposedAction();
+  hooks_.dropped(QString::fromUtf8(event->mimeData()->data(mimeType())));
+}
+
+}  // namespace tv::desktop

@@ -1,0 +1,55 @@
+// The desktop front end: the application object, one window per open screen, key preview and
+// the end of the program.
+#pragma once
+
+#include <QObject>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "desktop/picture_cache.h"
+#include "desktop/qt_dialogs.h"
+#include "ui/app.h"
+
+namespace tv::desktop {
+
+class ScreenWindow;
+
+class Desktop : public QObject {
+ public:
+  // dialogs: the message boxes to use; the desktop's own modal boxes when null.
+  Desktop(std::filesystem::path workDir, const ScreenRegistry& registry,
+          Dialogs* dialogs = nullptr);
+  ~Desktop() override;
+
+  // Opens the title screen.
+  void start();
+  App& app() { return app_; }
+  PictureCache& pictures() { return pictures_; }
+  // The window of the open screen with this name, or null.
+  ScreenWindow* windowOf(const std::string& screenName) const;
+
+  // Events from the windows; each is followed by bringing the windows up to date.
+  void click(Screen& screen, const std::string& control);
+  void drop(Screen& screen, const std::string& target, const std::string& source);
+  void setText(Screen& screen, const std::string& control, const std::string& text);
+  void closeBox(Screen& screen);
+
+ protected:
+  // Key preview: every key press in a screen's window goes to the screen first.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Opens windows for new screens, drops those of closed ones, refreshes the rest and quits
+  // when no screen is left.
+  void sync();
+
+  QtDialogs qtDialogs_;
+  ClockRandom random_;
+  App app_;
+  PictureCache pictures_;
+  std::map<uint64_t, std::unique_ptr<ScreenWindow>> windows_;
+};
+
+}  // namespace tv::desktop

@@ -1,0 +1,231 @@
+#include "desktop/screen_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "desktop/control_label.h"
+#include "desktop/desktop.h"
+
+namespace tv::desktop {
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// Buttons read "&" as a mnemonic marker; the game's captions mean the character itself.
+QString literal(const std::string& s) { return text(s).replace("&", "&&"); }
+
+QRect pixels(const Rect& r) {
+  return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,
+          r.height / kTwipsPerPixel};
+}
+
+QColor color(Color c) { return QColor::fromRgb(c.rgb); }
+
+Qt::Alignment alignment(Align a) {
+  switch (a) {
+    case Align::Center: return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Right: return Qt::AlignRight | Qt::AlignTop;
+    case Align::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QFont qtFont(const Font& f) {
+  QFont result(text(f.family));
+  result.setPointSizeF(f.points);
+  result.setBold(f.bold);
+  return result;
+}
+
+}  // namespace
+
+ScreenWindow::ScreenWindow(Desktop& desktop, Screen& screen)
+    : desktop_(desktop), screen_(screen) {
+  setWindowTitle(text(screen.caption()));
+  setWindowIcon(QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1)));
+  setFixedSize(screen.widthTwips() / kTwipsPerPixel, screen.heightTwips() / kTwipsPerPixel);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, color(screen.background()));
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  for (const Control& control : screen.controls()) {
+    QWidget* parent = this;
+    if (!control.parent.empty()) {
+      parent = findChild<QWidget*>(text(control.parent));
+      if (!parent) parent = this;
+    }
+    Item item;
+    item.widget = makeWidget(control, parent);
+    item.widget->setObjectName(text(control.name));
+    items_.push_back(std::move(item));
+  }
+  for (size_t i = 0; i < items_.size(); ++i) apply(screen.controls()[i], items_[i], true);
+}
+
+QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
+  const std::string name = control.name;
+  switch (control.kind) {
+    case ControlKind::Label:
+    case ControlKind::Picture: {
+      ControlLabel::Hooks hooks;
+      hooks.clicked = [this, name] { desktop_.click(screen_, name); };
+      hooks.dropped = [this, name](const QString& payload) { onDrop(name, payload); };
+      hooks.dragPayload = QByteArray::number(qulonglong(screen_.id())) + ':' + name.c_str();
+      auto* label = new ControlLabel(parent, std::move(hooks));
+      label->setTextFormat(Qt::PlainText);
+      return label;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(parent);
+      QObject::connect(button, &QPushButton::clicked, this,
+                       [this, name] { desktop_.click(screen_, name); });
+      return button;
+    }
+    case ControlKind::Option: {
+      auto* option = new QRadioButton(parent);
+      QObject::connect(option, &QRadioButton::clicked, this,
+                       [this, name] { desktop_.click(screen_, name); });
+      return option;
+    }
+    case ControlKind::Frame:
+      return new QGroupBox(parent);
+    case ControlKind::ComboBox: {
+      auto* list = new QComboBox(parent);
+      list->setEditable(true);
+      list->setInsertPolicy(QComboBox::NoInsert);
+      QObject::connect(list, &QComboBox::editTextChanged, this, [this, name](const QString& t) {
+        desktop_.setText(screen_, name, t.toStdString());
+      });
+      return list;
+    }
+    case ControlKind::TextBox: {
+      auto* box = new QLineEdit(parent);
+      QObject::connect(box, &QLineEdit::textEdited, this, [this, name](const QString& t) {
+        desktop_.setText(screen_, name, t.toStdString());
+      });
+      return box;
+    }
+    case ControlKind::Rectangle:
+      break;
+  }
+  auto* fill = new QWidget(parent);
+  fill->setAutoFillBackground(true);
+  return fill;
+}
+
+void ScreenWindow::onDrop(const std::string& target, const QString& payload) {
+  const qsizetype colon = payload.indexOf(':');
+  if (colon < 0 || payload.left(colon).toULongLong() != screen_.id()) return;
+  desktop_.drop(screen_, target, payload.mid(colon + 1).toStdString());
+}
+
+void ScreenWindow::refresh() {
+  const auto& controls = screen_.controls();
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (!(controls[i] == items_[i].shown)) apply(controls[i], items_[i], false);
+  }
+}
+
+void ScreenWindow::applyPicture(const Control& now, QWidget* widget) {
+  auto* label = static_cast<ControlLabel*>(widget);
+  if (now.picture.empty()) {
+    label->setPixmap({});
+    return;
+  }
+  const QRect r = pixels(now.rect);
+  label->setPixmap(desktop_.pictures().pixmap(text(now.picture), r.size(), devicePixelRatioF()));
+}
+
+void ScreenWindow::apply(const Control& now, Item& item, bool first) {
+  const Control& was = item.shown;
+  QWidget* w = item.widget;
+  auto changed = [&](auto member) { return first || !(now.*member == was.*member); };
+
+  if (changed(&Control::font)) w->setFont(qtFont(now.font));
+  if (changed(&Control::fore) || changed(&Control::back)) {
+    QPalette palette = w->palette();
+    if (!now.fore.none) {
+      palette.setColor(QPalette::WindowText, color(now.fore));
+      palette.setColor(QPalette::Text, color(now.fore));
+    }
+    if (!now.back.none) palette.setColor(QPalette::Window, color(now.back));
+    w->setPalette(palette);
+    w->setAutoFillBackground(!now.back.none);
+  }
+  if (changed(&Control::tip)) w->setToolTip(text(now.tip));
+  if (changed(&Control::enabled)) w->setEnabled(now.enabled);
+
+  switch (now.kind) {
+    case ControlKind::Label:
+    case ControlKind::Picture: {
+      auto* label = static_cast<ControlLabel*>(w);
+      if (changed(&Control::align)) label->setAlignment(alignment(now.align));
+      if (changed(&Control::autoSize)) label->setWordWrap(!now.autoSize);
+      if (changed(&Control::caption)) label->setText(text(now.caption));
+      if (changed(&Control::picture) || changed(&Control::rect)) applyPicture(now, w);
+      if (changed(&Control::draggable)) label->setDraggable(now.draggable);
+      if (changed(&Control::dropTarget)) label->setAcceptDrops(now.dropTarget);
+      break;
+    }
+    case ControlKind::Button:
+      if (changed(&Control::caption)) static_cast<QPushButton*>(w)->setText(literal(now.caption));
+      break;
+    case ControlKind::Option: {
+      auto* option = static_cast<QRadioButton*>(w);
+      if (changed(&Control::caption)) option->setText(literal(now.caption));
+      if (changed(&Control::selected)) option->setChecked(now.selected);
+      break;
+    }
+    case ControlKind::Frame:
+      if (changed(&Control::caption)) static_cast<QGroupBox*>(w)->setTitle(literal(now.caption));
+      break;
+    case ControlKind::ComboBox: {
+      auto* list = static_cast<QComboBox*>(w);
+      const QSignalBlocker quiet(list);
+      if (changed(&Control::items)) {
+        list->clear();
+        for (const auto& entry : now.items) list->addItem(text(entry));
+      }
+      if (changed(&Control::caption) || changed(&Control::items)) {
+        list->setEditText(text(now.caption));
+      }
+      break;
+    }
+    case ControlKind::TextBox: {
+      auto* box = static_cast<QLineEdit*>(w);
+      if (changed(&Control::caption) && box->text() != text(now.caption)) {
+        box->setText(text(now.caption));
+      }
+      break;
+    }
+    case ControlKind::Rectangle:
+      break;
+  }
+
+  const bool resize = now.autoSize && (changed(&Control::caption) || changed(&Control::font));
+  if (changed(&Control::rect) || resize) {
+    const QRect r = pixels(now.rect);
+    if (now.autoSize) {
+      w->move(r.topLeft());
+      w->adjustSize();
+    } else {
+      w->setGeometry(r);
+    }
+  }
+  if (changed(&Control::visible)) w->setVisible(now.visible);
+  item.shown = now;
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event) {
+  // The screen decides; the window goes when the screen has been closed.
+  event->ignore();
+  desktop_.closeBox(screen_);
+}
+
+}  // namespace tv::desktop

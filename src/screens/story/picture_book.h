@@ -1,0 +1,18 @@
+// A story screen: pages of a picture, a text and a page button, shown one at a time.
+#pragma once
+
+#include "ui/screen.h"
+
+namespace tv {
+
+class PictureBook : public Screen {
+ protected:
+  PictureBook(App& app, const char* name);
+
+  // Adds page controls Image<n>, Label<n> and, with a page button, next<n>; hidden unless shown.
+  void addPage(int number, const char* asset, const char* text, bool withButton, bool shown);
+  // Hides page `from` and shows page `to`.
+  void turnPage(int from, int to);
+};
+
+}  // namespace tv

@@ -1,0 +1,27 @@
+// The title screen: new game, continue, credits, version and exit.
+#pragma once
+
+#include "ui/screen.h"
+
+namespace tv {
+
+class TitleScreen : public Screen {
+ public:
+  explicit TitleScreen(App& app);
+
+  // The version screen locks and frees the five picture buttons.
+  void setButtonsEnabled(bool enabled);
+
+ private:
+  void ボタンnewgame_Click();
+  void ボタンcontinue_Click();
+  void ボタンstaff_Click();
+  void ボタンabout_Click();
+  void ボタンexit_Click();
+};
+
+// The screen that continue opens for a location: village, cave or closing screen; none for
+// a location the game does not know.
+const char* continueScreenFor(int location);
+
+}  // namespace tv

@@ -1,0 +1,34 @@
+#include "screens/title/version_screen.h"
+
+#include "screens/screen_names.h"
+#include "screens/theme.h"
+#include "screens/title/title_screen.h"
+#include "ui/app.h"
+
+namespace tv {
+
+VersionScreen::VersionScreen(App& app)
+    : Screen(app, screens::kVersion, "バージョン情報", 4680, 2550) {
+  add(label("Label1", {240, 180, 4200, 480}, "TALVERON").withFont(theme::kMincho, 18, true));
+  add(label("Label2", {240, 780, 2400, 270}, "バージョン 1.4").withFont(theme::kGothic, 10));
+  add(label("Label3", {240, 1170, 2760, 270}, "TALVERON 開発チーム 製作"));
+  add(label("Label4", {240, 1530, 2400, 270}, "２００２年"));
+  add(button("Command1", {3240, 1860, 1215, 465}, "OK"));
+  on("Command1", [this] { Command1_Click(); });
+}
+
+void VersionScreen::Command1_Click() {
+  app().close(*this);
+  ReleaseTitle();
+}
+
+void VersionScreen::closeBox() { ReleaseTitle(); }
+
+void VersionScreen::ReleaseTitle() {
+  if (auto* title = dynamic_cast<TitleScreen*>(app().find(screens::kTitle))) {
+    title->setButtonsEnabled(true);
+    app().bringToFront(*title);
+  }
+}
+
+}  // namespace tv

@@ -1,0 +1,15 @@
+// Conversion between UTF-8 and code page 932 (Windows-31J), the save file's text encoding.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tv::cp932 {
+
+// The code page 932 bytes of a UTF-8 text, or nothing if a character has no code.
+std::optional<std::string> encode(std::string_view utf8);
+// The UTF-8 text of code page 932 bytes, or nothing if the bytes are not valid.
+std::optional<std::string> decode(std::string_view bytes);
+
+}  // namespace tv::cp932

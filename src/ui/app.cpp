@@ -1,0 +1,112 @@
+#include "ui/app.h"
+
+#include <algorithm>
+
+namespace tv {
+
+App::App(Services services, const ScreenRegistry& registry)
+    : services_(std::move(services)), registry_(registry), fillerEngine_(std::random_device{}()) {
+  fillers_ = [this](int n) { return std::uniform_int_distribution<int>(1, n)(fillerEngine_); };
+}
+
+void App::start() { run([this] { open(kStartScreen); }); }
+
+void App::open(std::string_view screenName) {
+  pending_.push_back({Step::Open, std::string(screenName)});
+}
+
+void App::close(Screen& screen) { pending_.push_back({Step::Close, {}, &screen}); }
+
+void App::bringToFront(Screen& screen) { pending_.push_back({Step::Front, {}, &screen}); }
+
+void App::endProgram() { pending_.push_back({Step::End, {}}); }
+
+void App::click(Screen& screen, std::string_view control) {
+  run([&] { screen.click(control); });
+}
+
+void App::keyDown(Screen& screen, int keyCode, int shift) {
+  run([&] { screen.keyDown(keyCode, shift); });
+}
+
+void App::drop(Screen& screen, std::string_view target, std::string_view source) {
+  run([&] { screen.drop(target, source); });
+}
+
+void App::setText(Screen& screen, std::string_view control, std::string text) {
+  run([&] { screen.setText(control, std::move(text)); });
+}
+
+void App::closeBox(Screen& screen) {
+  run([&] {
+    screen.closeBox();
+    close(screen);
+  });
+}
+
+void App::replaceAll(std::string_view screenName) {
+  run([&] {
+    for (const auto& screen : screens_) close(*screen);
+    open(screenName);
+  });
+}
+
+Screen* App::find(std::string_view name) const {
+  for (auto it = screens_.rbegin(); it != screens_.rend(); ++it) {
+    if ((*it)->name() == name) return it->get();
+  }
+  return nullptr;
+}
+
+void App::run(const std::function<void()>& event) {
+  if (ended_) return;
+  // A handler that opens a screen runs that screen's load inside this loop; its own
+  // hand-offs join the queue and are performed in order.
+  const bool outermost = !running_;
+  running_ = true;
+  event();
+  if (!outermost) return;
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    const Step step = pending_[i];
+    perform(step);
+  }
+  pending_.clear();
+  running_ = false;
+  // The last window closed ends the program.
+  if (screens_.empty()) ended_ = true;
+}
+
+std::vector<std::unique_ptr<Screen>>::iterator App::locate(const Screen* screen) {
+  return std::find_if(screens_.begin(), screens_.end(),
+                      [screen](const auto& open) { return open.get() == screen; });
+}
+
+void App::perform(const Step& step) {
+  if (ended_) return;
+  switch (step.kind) {
+    case Step::Open: {
+      const auto factory = registry_.find(step.screenName);
+      if (factory == registry_.end()) {
+        unknownScreens_.push_back(step.screenName);
+        break;
+      }
+      screens_.push_back(factory->second(*this));
+      screens_.back()->load();
+      break;
+    }
+    case Step::Close:
+      if (const auto it = locate(step.screen); it != screens_.end()) screens_.erase(it);
+      break;
+    case Step::Front:
+      if (const auto it = locate(step.screen); it != screens_.end()) {
+        std::rotate(it, it + 1, screens_.end());
+      }
+      break;
+    case Step::End:
+      screens_.clear();
+      ended_ = true;
+      break;
+  }
+}
+
+}  // namespace tv

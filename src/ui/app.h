@@ -1,0 +1,91 @@
+// The application: the open screens, the host services and the hand-offs between screens.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/save_file.h"
+#include "ui/dialogs.h"
+#include "ui/random.h"
+#include "ui/screen.h"
+
+namespace tv {
+
+using ScreenFactory = std::function<std::unique_ptr<Screen>(App&)>;
+using ScreenRegistry = std::map<std::string, ScreenFactory, std::less<>>;
+
+// What the host gives the game: message boxes, the random source and the working directory.
+struct Services {
+  Dialogs& dialogs;
+  Random& random;
+  std::filesystem::path workDir;
+};
+
+class App {
+ public:
+  App(Services services, const ScreenRegistry& registry);
+
+  // Opens the start screen.
+  void start();
+
+  // Hand-offs asked for by a handler; they happen once the running event has returned, so no
+  // screen is destroyed while its own code runs.
+  void open(std::string_view screenName);
+  void close(Screen& screen);
+  void bringToFront(Screen& screen);
+  void endProgram();
+
+  // Events from a front end, a script or a test: each runs the screen's handler, then
+  // performs the hand-offs it asked for.
+  void click(Screen& screen, std::string_view control);
+  void keyDown(Screen& screen, int keyCode, int shift);
+  void drop(Screen& screen, std::string_view target, std::string_view source);
+  void setText(Screen& screen, std::string_view control, std::string text);
+  void closeBox(Screen& screen);
+  // Closes every open screen and opens one, as a hand-off would.
+  void replaceAll(std::string_view screenName);
+
+  bool ended() const { return ended_; }
+  const std::vector<std::unique_ptr<Screen>>& screens() const { return screens_; }
+  Screen* front() const { return screens_.empty() ? nullptr : screens_.back().get(); }
+  Screen* find(std::string_view name) const;
+  // Names of screens a hand-off asked for that this build does not have.
+  const std::vector<std::string>& unknownScreens() const { return unknownScreens_; }
+
+  Dialogs& dialogs() { return services_.dialogs; }
+  Random& random() { return services_.random; }
+  const std::filesystem::path& workDir() const { return services_.workDir; }
+  // The save file's filler numbers: a source of their own that never touches the game's rolls.
+  const FillerSource& fillers() const { return fillers_; }
+
+ private:
+  struct Step {
+    enum Kind { Open, Close, Front, End } kind;
+    std::string screenName;
+    const Screen* screen = nullptr;
+  };
+
+  void run(const std::function<void()>& event);
+  void perform(const Step& step);
+  std::vector<std::unique_ptr<Screen>>::iterator locate(const Screen* screen);
+
+  Services services_;
+  const ScreenRegistry& registry_;
+  std::vector<std::unique_ptr<Screen>> screens_;
+  std::vector<Step> pending_;
+  std::vector<std::string> unknownScreens_;
+  std::mt19937 fillerEngine_;
+  FillerSource fillers_;
+  bool ended_ = false;
+  bool running_ = false;
+};
+
+inline constexpr const char* kStartScreen = "タイトル";
+
+}  // namespace tv

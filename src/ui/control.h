@@ -1,0 +1,112 @@
+// A control of a screen: plain data that the screen's handlers change and a front end draws.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tv {
+
+enum class ControlKind {
+  Label,
+  Picture,
+  Button,
+  Option,     // option button, grouped with the other options of its frame
+  Frame,      // captioned frame that holds option buttons
+  ComboBox,   // editable drop-down list
+  TextBox,    // one-line text box
+  Rectangle,  // filled rectangle
+};
+
+enum class Align { Left, Center, Right };
+
+// A colour as 0xRRGGBB, or none to let the back show through.
+struct Color {
+  uint32_t rgb = 0;
+  bool none = true;
+  static constexpr Color rgb24(uint32_t value) { return {value, false}; }
+  bool operator==(const Color&) const = default;
+};
+
+inline constexpr Color kNoColor{};
+inline constexpr Color kWhite = Color::rgb24(0xFFFFFF);
+inline constexpr Color kBlack = Color::rgb24(0x000000);
+// The system colours the layouts name: the application workspace and button shadows.
+inline constexpr Color kWorkspace = Color::rgb24(0xABABAB);
+inline constexpr Color kButtonShadow = Color::rgb24(0xA0A0A0);
+inline constexpr Color kButtonFace = Color::rgb24(0xF0F0F0);
+
+struct Font {
+  std::string family = "ＭＳ Ｐゴシック";
+  double points = 9;
+  bool bold = false;
+  bool operator==(const Font&) const = default;
+};
+
+// Position and size in twips (15 twips to the pixel at 96 dots per inch).
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+
+struct Control {
+  std::string name;
+  ControlKind kind = ControlKind::Label;
+  Rect rect;             // relative to the parent frame, if any
+  std::string caption;   // caption, or the text of a text box or list
+  std::string picture;   // asset name; empty for no picture
+  std::string tip;       // tip text shown when the pointer rests on the control
+  std::string parent;    // the frame that holds this control; empty for the screen itself
+  std::vector<std::string> items;  // entries of a drop-down list
+  Font font;
+  Color fore = kNoColor;
+  Color back = kNoColor;
+  Align align = Align::Left;
+  bool visible = true;
+  bool enabled = true;
+  bool selected = false;   // option buttons
+  bool autoSize = false;   // a label that sizes itself to its text
+  bool draggable = false;  // a picture that can be dragged while enabled
+  bool dropTarget = false; // a picture that accepts drops
+
+  bool operator==(const Control&) const = default;
+
+  // Builder steps for layout tables.
+  Control& hidden() { visible = false; return *this; }
+  Control& disabled() { enabled = false; return *this; }
+  Control& colors(Color foreground, Color background) {
+    fore = foreground;
+    back = background;
+    return *this;
+  }
+  Control& withFont(std::string family, double size, bool isBold = false) {
+    font = {std::move(family), size, isBold};
+    return *this;
+  }
+  Control& bold() { font.bold = true; return *this; }
+  Control& points(double size) { font.points = size; return *this; }
+  Control& aligned(Align a) { align = a; return *this; }
+  Control& withTip(std::string text) { tip = std::move(text); return *this; }
+  Control& in(std::string frame) { parent = std::move(frame); return *this; }
+  Control& sized() { autoSize = true; return *this; }
+  Control& dragSource() { draggable = true; return *this; }
+  Control& dropArea() { dropTarget = true; return *this; }
+  Control& checked() { selected = true; return *this; }
+  Control& withItems(std::vector<std::string> list) { items = std::move(list); return *this; }
+};
+
+Control label(std::string name, Rect rect, std::string caption = {});
+Control picture(std::string name, Rect rect, std::string asset = {});
+Control button(std::string name, Rect rect, std::string caption);
+Control option(std::string name, Rect rect, std::string caption);
+Control frame(std::string name, Rect rect, std::string caption = {});
+Control comboBox(std::string name, Rect rect, std::string text = {});
+Control textBox(std::string name, Rect rect, std::string text = {});
+Control rectangle(std::string name, Rect rect, Color fill);
+
+}  // namespace tv

@@ -1,0 +1,115 @@
+#include "ui/screen.h"
+
+#include <stdexcept>
+
+#include "state/save_file.h"
+#include "ui/app.h"
+
+namespace tv {
+
+namespace {
+
+uint64_t screensMade = 0;
+
+}  // namespace
+
+Screen::Screen(App& app, std::string name, std::string caption, int widthTwips, int heightTwips)
+    : app_(app),
+      id_(++screensMade),
+      name_(std::move(name)),
+      caption_(std::move(caption)),
+      widthTwips_(widthTwips),
+      heightTwips_(heightTwips) {}
+
+const Control* Screen::find(std::string_view name) const {
+  const auto it = index_.find(name);
+  return it == index_.end() ? nullptr : &controls_[it->second];
+}
+
+Control& Screen::control(std::string_view name) {
+  const auto it = index_.find(name);
+  if (it == index_.end()) {
+    throw std::logic_error("no control " + std::string(name) + " on " + name_);
+  }
+  return controls_[it->second];
+}
+
+bool Screen::isShown(const Control& c) const {
+  for (const Control* at = &c; at; at = at->parent.empty() ? nullptr : find(at->parent)) {
+    if (!at->visible) return false;
+  }
+  return true;
+}
+
+bool Screen::isActive(const Control& c) const {
+  for (const Control* at = &c; at; at = at->parent.empty() ? nullptr : find(at->parent)) {
+    if (!at->enabled) return false;
+  }
+  return true;
+}
+
+void Screen::add(Control control) {
+  if (!index_.emplace(control.name, controls_.size()).second) {
+    throw std::logic_error("two controls named " + control.name + " on " + name_);
+  }
+  controls_.push_back(std::move(control));
+}
+
+void Screen::on(std::string controlName, std::function<void()> handler) {
+  clickHandlers_[std::move(controlName)] = std::move(handler);
+}
+
+void Screen::click(std::string_view name) {
+  Control& clicked = control(name);
+  if (!isShown(clicked) || !isActive(clicked)) return;
+  if (clicked.kind == ControlKind::Option) {
+    for (Control& other : controls_) {
+      if (other.kind == ControlKind::Option && other.parent == clicked.parent) {
+        other.selected = false;
+      }
+    }
+    clicked.selected = true;
+  }
+  if (const auto it = clickHandlers_.find(name); it != clickHandlers_.end()) it->second();
+}
+
+void Screen::keyDown(int, int) {}
+
+void Screen::drop(std::string_view, std::string_view) {}
+
+void Screen::setText(std::string_view name, std::string text) {
+  Control& edited = control(name);
+  if (edited.kind == ControlKind::TextBox || edited.kind == ControlKind::ComboBox) {
+    edited.caption = std::move(text);
+  }
+}
+
+bool Screen::LoadGame() {
+  auto loaded = tv::LoadGame(app_.workDir());
+  if (!loaded) {
+    app_.dialogs().message(kLoadFailedText);
+    app_.endProgram();
+    return false;
+  }
+  record_ = std::move(*loaded);
+  holdsRecord_ = true;
+  return true;
+}
+
+bool Screen::SaveGame() {
+  if (!tv::SaveGame(app_.workDir(), record_, app_.fillers())) {
+    app_.dialogs().message(kSaveFailedText);
+    app_.endProgram();
+    return false;
+  }
+  holdsRecord_ = true;
+  return true;
+}
+
+void Screen::SwitchScreen(std::string_view next) {
+  if (!SaveGame()) return;
+  app_.close(*this);
+  app_.open(next);
+}
+
+}  // namespace tv

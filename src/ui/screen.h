@@ -1,0 +1,95 @@
+// A screen: its table of controls, its own copy of the record and its event handlers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/game_state.h"
+#include "ui/control.h"
+
+namespace tv {
+
+class App;
+
+class Screen {
+ public:
+  // name: the screen's name ("タイトル"); caption: its window caption; the client area in twips.
+  Screen(App& app, std::string name, std::string caption, int widthTwips, int heightTwips);
+  virtual ~Screen() = default;
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  // Unique for every screen object the program makes, so a front end can tell an opening of a
+  // screen from an earlier one.
+  uint64_t id() const { return id_; }
+  const std::string& name() const { return name_; }
+  const std::string& caption() const { return caption_; }
+  int widthTwips() const { return widthTwips_; }
+  int heightTwips() const { return heightTwips_; }
+  Color background() const { return background_; }
+
+  const std::vector<Control>& controls() const { return controls_; }
+  const Control* find(std::string_view name) const;
+  // Shown on screen: the control and every frame that holds it are visible.
+  bool isShown(const Control& control) const;
+  // Reacts to input: the control and every frame that holds it are enabled.
+  bool isActive(const Control& control) const;
+
+  // The screen's own record, or null while it holds none.
+  const GameState* record() const { return holdsRecord_ ? &record_ : nullptr; }
+  // Key presses reach keyDown before the focused control, which then gets none.
+  bool keyPreview() const { return keyPreview_; }
+
+  // Events. The application calls them and performs any hand-off after they return.
+  virtual void load() {}
+  void click(std::string_view name);
+  virtual void keyDown(int keyCode, int shift);
+  virtual void drop(std::string_view target, std::string_view source);
+  void setText(std::string_view name, std::string text);
+  // The window's close box was used; the application then closes the screen.
+  virtual void closeBox() {}
+
+ protected:
+  App& app() { return app_; }
+  void add(Control control);
+  void on(std::string controlName, std::function<void()> handler);
+  Control& control(std::string_view name);
+  void setCaption(std::string_view name, std::string text) { control(name).caption = std::move(text); }
+  void setVisible(std::string_view name, bool visible) { control(name).visible = visible; }
+  void setEnabled(std::string_view name, bool enabled) { control(name).enabled = enabled; }
+  void setKeyPreview(bool on) { keyPreview_ = on; }
+  void setBackground(Color color) { background_ = color; }
+
+  // Reads tv_data into the record; on failure reports it and ends the program.
+  bool LoadGame();
+  // Writes the record to tv_data; on failure reports it and ends the program.
+  bool SaveGame();
+  // Saves, closes this screen and opens the next one.
+  void SwitchScreen(std::string_view next);
+
+  GameState record_;
+
+ private:
+  App& app_;
+  uint64_t id_;
+  std::string name_;
+  std::string caption_;
+  int widthTwips_;
+  int heightTwips_;
+  std::vector<Control> controls_;
+  std::map<std::string, size_t, std::less<>> index_;
+  std::map<std::string, std::function<void()>, std::less<>> clickHandlers_;
+  Color background_ = kButtonFace;
+  bool holdsRecord_ = false;
+  bool keyPreview_ = false;
+};
+
+// The texts of the two failures every screen can meet.
+inline constexpr const char* kLoadFailedText = "セーブデータを読み込めませんでした。";
+inline constexpr const char* kSaveFailedText = "セーブデータを書き込めませんでした。";
+
+}  // namespace tv

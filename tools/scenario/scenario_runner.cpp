@@ -1,0 +1,438 @@
+#include "scenario_runner.h"
+
+#include <charconv>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "screens/registry.h"
+#include "script_line.h"
+#include "script_services.h"
+#include "state/cp932.h"
+#include "state/save_file.h"
+#include "ui/app.h"
+
+namespace tv::scenario {
+
+namespace {
+
+using Words = std::vector<Word>;
+
+std::string quote(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      if (c == '"' || c == '\\') out += '\\';
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+int parseInt(const std::string& text, const char* what) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) {
+    throw ScriptError(std::string("expected ") + what + ", found \"" + text + "\"");
+  }
+  return value;
+}
+
+class Scenario {
+ public:
+  explicit Scenario(std::filesystem::path workDir) : workDir_(std::move(workDir)) {}
+
+  void execute(Words words);
+
+ private:
+  // Commands.
+  void fileCommand(const Words& w);
+  void start();
+  void open(const std::string& screenName);
+  void act(const Words& w, Screen& screen);
+  void expect(const Words& w, Screen* screen);
+
+  // Helpers.
+  App& app();
+  Screen& frontScreen();
+  Screen& openScreen(const std::string& name);
+  const Control& controlOf(Screen& screen, const std::string& name);
+  const Control& shownControl(Screen& screen, const std::string& name, const char* action);
+  void checkUnknownScreens();
+  std::filesystem::path savePath() const { return workDir_ / kSaveFileName; }
+  GameState readFile() const;
+  void writeFile(const GameState& state) const;
+  const std::string& text(const Words& w, size_t i) const;
+  const std::string& word(const Words& w, size_t i) const;
+  void arity(const Words& w, size_t count) const;
+
+  std::filesystem::path workDir_;
+  ScriptDialogs dialogs_;
+  ScriptRandom random_;
+  std::unique_ptr<App> app_;
+  size_t unknownReported_ = 0;
+};
+
+const std::string& Scenario::word(const Words& w, size_t i) const {
+  if (i >= w.size()) throw ScriptError("expected more words after \"" + w.back().text + "\"");
+  return w[i].text;
+}
+
+const std::string& Scenario::text(const Words& w, size_t i) const {
+  if (i >= w.size() || !w[i].quoted) {
+    throw ScriptError("expected a quoted text as word " + std::to_string(i + 1) + " of \"" +
+                      w[0].text + "\"");
+  }
+  return w[i].text;
+}
+
+void Scenario::arity(const Words& w, size_t count) const {
+  if (w.size() != count) {
+    throw ScriptError("expected " + std::to_string(count - 1) + " argument(s) to \"" + w[0].text +
+                      "\", found " + std::to_string(w.size() - 1));
+  }
+}
+
+App& Scenario::app() {
+  if (!app_) throw ScriptError("expected the program started (start or open), found none");
+  return *app_;
+}
+
+Screen& Scenario::frontScreen() {
+  Screen* front = app().front();
+  if (!front) throw ScriptError("expected an open screen, found none (the program has ended)");
+  return *front;
+}
+
+Screen& Scenario::openScreen(const std::string& name) {
+  Screen* screen = app().find(name);
+  if (!screen) throw ScriptError("expected screen " + name + " open, found it closed");
+  return *screen;
+}
+
+const Control& Scenario::controlOf(Screen& screen, const std::string& name) {
+  const Control* control = screen.find(name);
+  if (!control) {
+    throw ScriptError("expected a control " + name + " on " + screen.name() + ", found none");
+  }
+  return *control;
+}
+
+const Control& Scenario::shownControl(Screen& screen, const std::string& name,
+                                      const char* action) {
+  const Control& control = controlOf(screen, name);
+  if (!screen.isShown(control)) {
+    throw ScriptError(std::string("expected ") + name + " visible to " + action +
+                      ", found it hidden");
+  }
+  return control;
+}
+
+void Scenario::checkUnknownScreens() {
+  if (!app_) return;
+  const auto& unknown = app_->unknownScreens();
+  if (unknown.size() > unknownReported_) {
+    const std::string name = unknown[unknownReported_];
+    unknownReported_ = unknown.size();
+    throw ScriptError("expected a screen to open, found unknown screen " + name +
+                      " (this build has no such screen)");
+  }
+}
+
+GameState Scenario::readFile() const {
+  if (!std::filesystem::exists(savePath())) throw ScriptError("expected tv_data, found no file");
+  auto state = LoadGame(workDir_);
+  if (!state) throw ScriptError("expected a readable tv_data, found a damaged file");
+  return *state;
+}
+
+void Scenario::writeFile(const GameState& state) const {
+  auto counter = std::make_shared<int>(0);
+  const FillerSource fillers = [counter](int n) { return ++*counter % n + 1; };
+  if (!SaveGame(workDir_, state, fillers)) {
+    throw ScriptError("expected tv_data written, found the write failed (or the name cannot be "
+                      "stored)");
+  }
+}
+
+void Scenario::fileCommand(const Words& w) {
+  const std::string& what = word(w, 1);
+  if (what == "new") {
+    arity(w, 2);
+    GameState fresh;
+    fresh.heroName = "アレン";
+    writeFile(fresh);
+  } else if (what == "set" || what == "name") {
+    GameState state;
+    state.heroName = "アレン";
+    if (std::filesystem::exists(savePath())) state = readFile();
+    if (what == "name") {
+      arity(w, 3);
+      state.heroName = text(w, 2);
+    } else {
+      if (w.size() < 3) throw ScriptError("expected SLOT=VALUE after \"file set\", found none");
+      for (size_t i = 2; i < w.size(); ++i) {
+        const auto eq = w[i].text.find('=');
+        const auto slot = slotByName(w[i].text.substr(0, eq));
+        if (eq == std::string::npos || !slot) {
+          throw ScriptError("expected SLOT=VALUE with a known slot, found \"" + w[i].text + "\"");
+        }
+        const int value = parseInt(w[i].text.substr(eq + 1), "a slot value");
+        if (value < kSlotMin || value > kSlotMax) {
+          throw ScriptError("expected a slot value in -32768..32767, found " +
+                            std::to_string(value));
+        }
+        state.set(*slot, value);
+      }
+    }
+    writeFile(state);
+  } else if (what == "delete") {
+    arity(w, 2);
+    std::filesystem::remove(savePath());
+  } else if (what == "raw") {
+    arity(w, 3);
+    const auto bytes = cp932::encode(text(w, 2));
+    if (!bytes) throw ScriptError("expected a text code page 932 can encode, found one it cannot");
+    std::ofstream(savePath(), std::ios::binary) << *bytes;
+  } else {
+    throw ScriptError("expected file new, set, name, delete or raw, found file " + what);
+  }
+}
+
+void Scenario::start() {
+  app_ = std::make_unique<App>(Services{dialogs_, random_, workDir_}, gameScreens());
+  unknownReported_ = 0;
+  dialogs_.resetCount();
+  app_->start();
+  checkUnknownScreens();
+}
+
+void Scenario::open(const std::string& screenName) {
+  if (gameScreens().find(screenName) == gameScreens().end()) {
+    throw ScriptError("expected a screen name, found unknown screen " + screenName);
+  }
+  if (!app_ || app_->ended()) {
+    app_ = std::make_unique<App>(Services{dialogs_, random_, workDir_}, gameScreens());
+    unknownReported_ = 0;
+  }
+  dialogs_.resetCount();
+  app_->replaceAll(screenName);
+  checkUnknownScreens();
+}
+
+void Scenario::act(const Words& w, Screen& screen) {
+  const std::string& command = w[0].text;
+  if (command == "click") {
+    arity(w, 2);
+    shownControl(screen, w[1].text, "click it");
+    app().click(screen, w[1].text);
+  } else if (command == "key") {
+    arity(w, 2);
+    app().keyDown(screen, parseInt(w[1].text, "a key code"), 0);
+  } else if (command == "drop") {
+    arity(w, 3);
+    const Control& source = shownControl(screen, w[1].text, "drag it");
+    const Control& target = shownControl(screen, w[2].text, "drop on it");
+    if (!source.draggable) throw ScriptError("expected " + source.name + " draggable, found not");
+    if (!target.dropTarget) {
+      throw ScriptError("expected " + target.name + " to accept drops, found it does not");
+    }
+    // A disabled icon cannot be picked up, so nothing happens.
+    if (screen.isActive(source)) app().drop(screen, target.name, source.name);
+  } else if (command == "type") {
+    arity(w, 3);
+    const Control& box = shownControl(screen, w[1].text, "type in it");
+    if (box.kind != ControlKind::TextBox && box.kind != ControlKind::ComboBox) {
+      throw ScriptError("expected " + box.name + " to be a text box or list, found another kind");
+    }
+    if (screen.isActive(box)) app().setText(screen, box.name, text(w, 2));
+  } else if (command == "close") {
+    app().closeBox(screen);
+  }
+  checkUnknownScreens();
+}
+
+void Scenario::expect(const Words& w, Screen* screen) {
+  const std::string& what = word(w, 1);
+  auto target = [&]() -> Screen& { return screen ? *screen : frontScreen(); };
+  auto fail = [](const std::string& expected, const std::string& found) {
+    throw ScriptError("expected " + expected + ", found " + found);
+  };
+  if (what == "screen") {
+    arity(w, 3);
+    Screen* front = app().front();
+    if (!front || front->name() != w[2].text) {
+      fail("front screen " + w[2].text, front ? front->name() : "no screen");
+    }
+  } else if (what == "open" || what == "closed") {
+    arity(w, 3);
+    const bool isOpen = app_ && app_->find(w[2].text);
+    if (isOpen != (what == "open")) fail(w[2].text + " " + what, isOpen ? "open" : "closed");
+  } else if (what == "ended") {
+    arity(w, 2);
+    if (!app().ended()) fail("the program ended", "screen " + frontScreen().name() + " open");
+  } else if (what == "caption") {
+    arity(w, 4);
+    const Control& c = controlOf(target(), w[2].text);
+    if (c.caption != text(w, 3)) fail(w[2].text + " " + quote(w[3].text), quote(c.caption));
+  } else if (what == "visible" || what == "hidden") {
+    arity(w, 3);
+    Screen& s = target();
+    const bool shown = s.isShown(controlOf(s, w[2].text));
+    if (shown != (what == "visible")) fail(w[2].text + " " + what, shown ? "visible" : "hidden");
+  } else if (what == "enabled" || what == "disabled") {
+    arity(w, 3);
+    Screen& s = target();
+    const bool active = s.isActive(controlOf(s, w[2].text));
+    if (active != (what == "enabled")) {
+      fail(w[2].text + " " + what, active ? "enabled" : "disabled");
+    }
+  } else if (what == "picture") {
+    arity(w, 4);
+    const Control& c = controlOf(target(), w[2].text);
+    if (c.picture != text(w, 3)) {
+      fail(w[2].text + " showing " + quote(w[3].text),
+           c.picture.empty() ? "no picture" : quote(c.picture));
+    }
+  } else if (what == "no-picture") {
+    arity(w, 3);
+    const Control& c = controlOf(target(), w[2].text);
+    if (!c.picture.empty()) fail(w[2].text + " showing no picture", quote(c.picture));
+  } else if (what == "same-picture") {
+    arity(w, 4);
+    Screen& s = target();
+    const Control& a = controlOf(s, w[2].text);
+    const Control& b = controlOf(s, w[3].text);
+    if (a.picture != b.picture || a.picture.empty()) {
+      fail(w[2].text + " and " + w[3].text + " showing one picture",
+           quote(a.picture) + " and " + quote(b.picture));
+    }
+  } else if (what == "slot") {
+    arity(w, 4);
+    Screen& s = target();
+    const auto slot = slotByName(w[2].text);
+    if (!slot) fail("a slot name", quote(w[2].text));
+    if (!s.record()) fail("a record on " + s.name(), "none");
+    const int value = parseInt(w[3].text, "a slot value");
+    if ((*s.record())[*slot] != value) {
+      fail(w[2].text + " " + w[3].text, std::to_string((*s.record())[*slot]));
+    }
+  } else if (what == "name") {
+    arity(w, 3);
+    Screen& s = target();
+    if (!s.record()) fail("a record on " + s.name(), "none");
+    if (s.record()->heroName != text(w, 2)) {
+      fail("name " + quote(w[2].text), quote(s.record()->heroName));
+    }
+  } else if (what == "file") {
+    arity(w, 4);
+    const auto slot = slotByName(w[2].text);
+    if (!slot) fail("a slot name", quote(w[2].text));
+    const int value = parseInt(w[3].text, "a slot value");
+    const int found = readFile()[*slot];
+    if (found != value) fail("tv_data " + w[2].text + " " + w[3].text, std::to_string(found));
+  } else if (what == "file-name") {
+    arity(w, 3);
+    const std::string found = readFile().heroName;
+    if (found != text(w, 2)) fail("tv_data name " + quote(w[2].text), quote(found));
+  } else if (what == "no-file") {
+    arity(w, 2);
+    if (std::filesystem::exists(savePath())) fail("no tv_data", "the file");
+  } else if (what == "box") {
+    arity(w, 3);
+    const auto& latest = dialogs_.latest();
+    if (!latest || *latest != text(w, 2)) {
+      fail("box " + quote(w[2].text), latest ? "box " + quote(*latest) : "no box");
+    }
+  } else if (what == "boxes") {
+    arity(w, 3);
+    const int count = parseInt(w[2].text, "a number of boxes");
+    if (dialogs_.shown() != count) {
+      fail(std::to_string(count) + " boxes", std::to_string(dialogs_.shown()));
+    }
+  } else {
+    throw ScriptError("expected a known expectation, found expect " + what);
+  }
+}
+
+void Scenario::execute(Words w) {
+  // "in SCREEN" after the arguments names the screen meant.
+  Screen* in = nullptr;
+  if (w.size() >= 3 && !w[w.size() - 2].quoted && w[w.size() - 2].text == "in" &&
+      w[0].text != "file") {
+    in = &openScreen(w.back().text);
+    w.resize(w.size() - 2);
+  }
+  const std::string& command = w[0].text;
+  if (command == "file") {
+    fileCommand(w);
+  } else if (command == "start") {
+    arity(w, 1);
+    start();
+  } else if (command == "open") {
+    arity(w, 2);
+    open(w[1].text);
+  } else if (command == "click" || command == "key" || command == "drop" || command == "type") {
+    act(w, in ? *in : frontScreen());
+  } else if (command == "close") {
+    if (w.size() > 2) arity(w, 2);
+    Screen& screen = w.size() == 2 ? openScreen(w[1].text) : in ? *in : frontScreen();
+    act(w, screen);
+  } else if (command == "answer" || command == "roll") {
+    if (w.size() < 2) throw ScriptError("expected values after \"" + command + "\", found none");
+    for (size_t i = 1; i < w.size(); ++i) {
+      if (command == "roll") {
+        random_.queue(parseInt(w[i].text, "a roll value"));
+      } else if (w[i].text == "yes" || w[i].text == "no") {
+        dialogs_.queueAnswer(w[i].text == "yes");
+      } else {
+        throw ScriptError("expected yes or no, found \"" + w[i].text + "\"");
+      }
+    }
+  } else if (command == "roll-default") {
+    arity(w, 2);
+    random_.setDefault(parseInt(w[1].text, "a roll value"));
+  } else if (command == "expect") {
+    expect(w, in);
+  } else {
+    throw ScriptError("expected a command, found \"" + command + "\"");
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> runScenarioText(const std::string& text, const std::string& label,
+                                           const std::filesystem::path& workDir) {
+  Scenario scenario(workDir);
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    const std::string where = label + ":" + std::to_string(number) + ": ";
+    SplitLine split = splitLine(line);
+    if (!split.error.empty()) return where + split.error;
+    try {
+      scenario.execute(std::move(split.words));
+    } catch (const std::exception& error) {
+      return where + error.what();
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> runScenarioFile(const std::filesystem::path& file,
+                                           const std::filesystem::path& workDir) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return file.string() + ":0: expected a readable scenario file, found none";
+  std::ostringstream text;
+  text << in.rdbuf();
+  return runScenarioText(text.str(), file.string(), workDir);
+}
+
+}  // namespace tv::scenario

@@ -1,0 +1,39 @@
+#include "script_services.h"
+
+#include <algorithm>
+
+namespace tv::scenario {
+
+void ScriptDialogs::message(const std::string& text) {
+  latest_ = text;
+  ++shown_;
+}
+
+bool ScriptDialogs::ask(const std::string& text) {
+  latest_ = text;
+  ++shown_;
+  if (answers_.empty()) {
+    throw ScriptError("expected an answer queued for the Yes/No box, found none; the box said \"" +
+                      text + "\"");
+  }
+  const bool yes = answers_.front();
+  answers_.pop_front();
+  return yes;
+}
+
+int ScriptRandom::roll(int n) {
+  if (!queued_.empty()) {
+    const int value = queued_.front();
+    queued_.pop_front();
+    if (value < 1 || value > n) {
+      throw ScriptError("expected a queued roll in 1.." + std::to_string(n) + ", found " +
+                        std::to_string(value));
+    }
+    return value;
+  }
+  if (default_) return std::clamp(*default_, 1, n);
+  throw ScriptError("expected a roll queued for a draw of 1.." + std::to_string(n) +
+                    ", found none (queue one with roll or set roll-default)");
+}
+
+}  // namespace tv::scenario

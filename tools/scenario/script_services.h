@@ -1,0 +1,48 @@
+// Message boxes answered and random draws made from a scenario's queues.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "ui/dialogs.h"
+#include "ui/random.h"
+
+namespace tv::scenario {
+
+// A fault of the scenario itself (nothing queued, a queued roll out of range).
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class ScriptDialogs : public Dialogs {
+ public:
+  void message(const std::string& text) override;
+  bool ask(const std::string& text) override;
+
+  void queueAnswer(bool yes) { answers_.push_back(yes); }
+  void resetCount() { shown_ = 0; }
+  int shown() const { return shown_; }
+  const std::optional<std::string>& latest() const { return latest_; }
+
+ private:
+  std::deque<bool> answers_;
+  std::optional<std::string> latest_;
+  int shown_ = 0;
+};
+
+class ScriptRandom : public Random {
+ public:
+  int roll(int n) override;
+  void reseed() override {}
+
+  void queue(int value) { queued_.push_back(value); }
+  void setDefault(int value) { default_ = value; }
+
+ private:
+  std::deque<int> queued_;
+  std::optional<int> default_;
+};
+
+}  // namespace tv::scenario

@@ -168,7 +168,10 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
       if (changed(&Control::align)) label->setAlignment(alignment(now.align));
       if (changed(&Control::autoSize)) label->setWordWrap(!now.autoSize);
       if (changed(&Control::caption)) label->setText(text(now.caption));
-      if (changed(&Control::picture) || changed(&Control::rect)) applyPicture(now, w);
+      const bool isPicture = now.kind == ControlKind::Picture;
+      if (isPicture && (changed(&Control::picture) || changed(&Control::rect))) {
+        applyPicture(now, w);
+      }
       if (changed(&Control::draggable)) label->setDraggable(now.draggable);
       if (changed(&Control::dropTarget)) label->setAcceptDrops(now.dropTarget);
       break;

@@ -1,0 +1,30 @@
+// A screen that works with the record and shows the hero's panel: portrait, name, sex, level,
+// HP and MP. The village, cave, battle, status and item screens share it.
+#pragma once
+
+#include <string>
+
+#include "ui/screen.h"
+
+namespace tv {
+
+class GameScreen : public Screen {
+ protected:
+  using Screen::Screen;
+
+  // The nine portrait pictures 顔絵表示1..顔絵表示9, stacked at one place and hidden.
+  void addPortraits(Rect rect, const std::string& frame = {});
+  // Shows the portrait of faceNo (none for a value outside 1..9) and hides the others.
+  void showPortrait();
+  // Fills whichever of 名前, 性別, レベル, 現在HP表示, 最大HP表示, 現在MP表示, 最大MP表示 the
+  // screen has, and shows the portrait. 性別 keeps its text for a sex other than 0 or 1.
+  void showHeroPanel();
+};
+
+// Plain decimal text, as every number on the screens is written.
+inline std::string decimal(long long value) { return std::to_string(value); }
+
+// "性別 : 男" for 0, "性別 : 女" for 1, nothing for another value.
+const char* sexCaption(int sex);
+
+}  // namespace tv

@@ -9,9 +9,12 @@
 
 namespace tv::desktop {
 
-ControlLabel::ControlLabel(QWidget* parent, Hooks hooks) : QLabel(parent), hooks_(std::move(hooks)) {}
+ControlLabel::ControlLabel(QWidget* parent, Hooks hooks)
+    : QLabel(parent), hooks_(std::move(hooks)) {}
 
-const char* ControlLabel::mimeType() { return "application/x-talveron-control"; }
+const char* ControlLabel::mimeType() {
+  return "application/x-talveron-control";
+}
 
 void ControlLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
@@ -36,8 +39,8 @@ void ControlLabel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ControlLabel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   if (click && hooks_.clicked) hooks_.clicked();
 }

@@ -13,7 +13,9 @@ Desktop::Desktop(std::filesystem::path workDir, const ScreenRegistry& registry, 
   qApp->installEventFilter(this);
 }
 
-Desktop::~Desktop() { qApp->removeEventFilter(this); }
+Desktop::~Desktop() {
+  qApp->removeEventFilter(this);
+}
 
 void Desktop::start() {
   app_.start();

@@ -5,14 +5,13 @@
 
 namespace tv::desktop {
 
-QString PictureCache::path(const QString& asset) { return ":/assets/" + asset + ".svg"; }
+QString PictureCache::path(const QString& asset) {
+  return ":/assets/" + asset + ".svg";
+}
 
 const QPixmap& PictureCache::pixmap(const QString& asset, QSize size, qreal ratio) {
-  const QString key = QStringLiteral("%1@%2x%3@%4")
-                          .arg(asset)
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(ratio);
+  const QString key =
+      QStringLiteral("%1@%2x%3@%4").arg(asset).arg(size.width()).arg(size.height()).arg(ratio);
   auto it = rendered_.find(key);
   if (it != rendered_.end()) return *it;
   QPixmap picture;

@@ -20,7 +20,9 @@ int showBox(const std::string& text, QMessageBox::StandardButtons buttons) {
 
 }  // namespace
 
-void QtDialogs::message(const std::string& text) { showBox(text, QMessageBox::Ok); }
+void QtDialogs::message(const std::string& text) {
+  showBox(text, QMessageBox::Ok);
+}
 
 bool QtDialogs::ask(const std::string& text) {
   return showBox(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

@@ -14,23 +14,32 @@ namespace tv::desktop {
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 // Buttons read "&" as a mnemonic marker; the game's captions mean the character itself.
-QString literal(const std::string& s) { return text(s).replace("&", "&&"); }
+QString literal(const std::string& s) {
+  return text(s).replace("&", "&&");
+}
 
 QRect pixels(const Rect& r) {
   return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,
           r.height / kTwipsPerPixel};
 }
 
-QColor color(Color c) { return QColor::fromRgb(c.rgb); }
+QColor color(Color c) {
+  return QColor::fromRgb(c.rgb);
+}
 
 Qt::Alignment alignment(Align a) {
   switch (a) {
-    case Align::Center: return Qt::AlignHCenter | Qt::AlignTop;
-    case Align::Right: return Qt::AlignRight | Qt::AlignTop;
-    case Align::Left: break;
+    case Align::Center:
+      return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Right:
+      return Qt::AlignRight | Qt::AlignTop;
+    case Align::Left:
+      break;
   }
   return Qt::AlignLeft | Qt::AlignTop;
 }
@@ -44,8 +53,7 @@ QFont qtFont(const Font& f) {
 
 }  // namespace
 
-ScreenWindow::ScreenWindow(Desktop& desktop, Screen& screen)
-    : desktop_(desktop), screen_(screen) {
+ScreenWindow::ScreenWindow(Desktop& desktop, Screen& screen) : desktop_(desktop), screen_(screen) {
   setWindowTitle(text(screen.caption()));
   setWindowIcon(QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1)));
   setFixedSize(screen.widthTwips() / kTwipsPerPixel, screen.heightTwips() / kTwipsPerPixel);

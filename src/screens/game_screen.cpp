@@ -4,9 +4,12 @@ namespace tv {
 
 const char* sexCaption(int sex) {
   switch (sex) {
-    case 0: return "性別 : 男";
-    case 1: return "性別 : 女";
-    default: return nullptr;
+    case 0:
+      return "性別 : 男";
+    case 1:
+      return "性別 : 女";
+    default:
+      return nullptr;
   }
 }
 
@@ -25,7 +28,7 @@ void GameScreen::showHeroPanel() {
   if (find("名前")) setCaption("名前", record_.heroName);
   if (const char* text = sexCaption(record_[sex]); text && find("性別")) setCaption("性別", text);
   const std::pair<const char*, int> numbers[] = {
-      {"レベル", level}, {"現在HP表示", hp}, {"最大HP表示", maxHp},
+      {"レベル", level},  {"現在HP表示", hp},    {"最大HP表示", maxHp},
       {"現在MP表示", mp}, {"最大MP表示", maxMp},
   };
   for (const auto& [name, slot] : numbers) {

@@ -22,7 +22,9 @@ class GameScreen : public Screen {
 };
 
 // Plain decimal text, as every number on the screens is written.
-inline std::string decimal(long long value) { return std::to_string(value); }
+inline std::string decimal(long long value) {
+  return std::to_string(value);
+}
 
 // "性別 : 男" for 0, "性別 : 女" for 1, nothing for another value.
 const char* sexCaption(int sex);

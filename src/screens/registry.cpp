@@ -20,10 +20,8 @@ ScreenFactory make() {
 
 const ScreenRegistry& gameScreens() {
   static const ScreenRegistry registry = {
-      {screens::kTitle, make<TitleScreen>()},
-      {screens::kStaff, make<StaffScreen>()},
-      {screens::kVersion, make<VersionScreen>()},
-      {screens::kOpening, make<OpeningScreen>()},
+      {screens::kTitle, make<TitleScreen>()},     {screens::kStaff, make<StaffScreen>()},
+      {screens::kVersion, make<VersionScreen>()}, {screens::kOpening, make<OpeningScreen>()},
       {screens::kClosing, make<ClosingScreen>()},
   };
   return registry;

@@ -25,7 +25,9 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
 
 }  // namespace
 
-std::optional<std::string> encode(std::string_view utf8) { return convert("CP932", "UTF-8", utf8); }
+std::optional<std::string> encode(std::string_view utf8) {
+  return convert("CP932", "UTF-8", utf8);
+}
 
 std::optional<std::string> decode(std::string_view bytes) {
   return convert("UTF-8", "CP932", bytes);

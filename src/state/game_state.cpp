@@ -97,7 +97,9 @@ std::optional<int> slotByName(std::string_view name) {
   return std::nullopt;
 }
 
-long long roundHalfEven(double x) { return std::llround(std::nearbyint(x)); }
+long long roundHalfEven(double x) {
+  return std::llround(std::nearbyint(x));
+}
 
 void DerivedCombatValues(GameState& s) {
   // Each sum is formed left to right exactly as written, in double precision.

@@ -82,7 +82,9 @@ struct GameState {
 
   int operator[](int slot) const { return values.at(slot); }
   void set(int slot, long long value) { values.at(slot) = clampToSlot(value); }
-  void add(int slot, long long amount) { set(slot, static_cast<long long>(values.at(slot)) + amount); }
+  void add(int slot, long long amount) {
+    set(slot, static_cast<long long>(values.at(slot)) + amount);
+  }
 
   bool operator==(const GameState&) const = default;
 };

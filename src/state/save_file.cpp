@@ -73,8 +73,16 @@ class FieldReader {
   size_t pos_ = 0;
 };
 
+bool isInteger(const FieldReader::Field& field) {
+  if (field.quoted) return false;
+  std::string_view digits = field.text;
+  if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
+  return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A slot value: an integer inside the 16-bit range.
 std::optional<int16_t> parseSlotValue(const FieldReader::Field& field) {
-  if (field.quoted || field.text.empty()) return std::nullopt;
+  if (!isInteger(field)) return std::nullopt;
   long long value = 0;
   const char* begin = field.text.data();
   const char* end = begin + field.text.size();
@@ -85,7 +93,9 @@ std::optional<int16_t> parseSlotValue(const FieldReader::Field& field) {
   return static_cast<int16_t>(value);
 }
 
-std::filesystem::path savePath(const std::filesystem::path& dir) { return dir / kSaveFileName; }
+std::filesystem::path savePath(const std::filesystem::path& dir) {
+  return dir / kSaveFileName;
+}
 
 }  // namespace
 
@@ -106,13 +116,16 @@ std::optional<GameState> parseSaveFile(std::string_view text) {
   FieldReader reader(text);
   GameState state;
   for (int i = 0; i < kSlotCount; ++i) {
-    for (int column = 0; column < 3; ++column) {
-      const auto field = reader.next();
-      if (!field) return std::nullopt;
-      const auto value = parseSlotValue(*field);
-      if (!value) return std::nullopt;
-      if (column == 1) state.values[i] = *value;
+    // The fillers may hold any integer; they are thrown away.
+    const auto decoyA = reader.next();
+    const auto value = reader.next();
+    const auto decoyB = reader.next();
+    if (!decoyA || !value || !decoyB || !isInteger(*decoyA) || !isInteger(*decoyB)) {
+      return std::nullopt;
     }
+    const auto slotValue = parseSlotValue(*value);
+    if (!slotValue) return std::nullopt;
+    state.values[i] = *slotValue;
   }
   const auto nameField = reader.next();
   if (!nameField || !nameField->quoted) return std::nullopt;

@@ -9,17 +9,25 @@ App::App(Services services, const ScreenRegistry& registry)
   fillers_ = [this](int n) { return std::uniform_int_distribution<int>(1, n)(fillerEngine_); };
 }
 
-void App::start() { run([this] { open(kStartScreen); }); }
+void App::start() {
+  run([this] { open(kStartScreen); });
+}
 
 void App::open(std::string_view screenName) {
   pending_.push_back({Step::Open, std::string(screenName)});
 }
 
-void App::close(Screen& screen) { pending_.push_back({Step::Close, {}, &screen}); }
+void App::close(Screen& screen) {
+  pending_.push_back({Step::Close, {}, &screen});
+}
 
-void App::bringToFront(Screen& screen) { pending_.push_back({Step::Front, {}, &screen}); }
+void App::bringToFront(Screen& screen) {
+  pending_.push_back({Step::Front, {}, &screen});
+}
 
-void App::endProgram() { pending_.push_back({Step::End, {}}); }
+void App::endProgram() {
+  pending_.push_back({Step::End, {}});
+}
 
 void App::click(Screen& screen, std::string_view control) {
   run([&] { screen.click(control); });

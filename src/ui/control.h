@@ -57,11 +57,11 @@ inline constexpr int kTwipsPerPixel = 15;
 struct Control {
   std::string name;
   ControlKind kind = ControlKind::Label;
-  Rect rect;             // relative to the parent frame, if any
-  std::string caption;   // caption, or the text of a text box or list
-  std::string picture;   // asset name; empty for no picture
-  std::string tip;       // tip text shown when the pointer rests on the control
-  std::string parent;    // the frame that holds this control; empty for the screen itself
+  Rect rect;                       // relative to the parent frame, if any
+  std::string caption;             // caption, or the text of a text box or list
+  std::string picture;             // asset name; empty for no picture
+  std::string tip;                 // tip text shown when the pointer rests on the control
+  std::string parent;              // the frame that holds this control; empty for the screen itself
   std::vector<std::string> items;  // entries of a drop-down list
   Font font;
   Color fore = kNoColor;
@@ -69,16 +69,22 @@ struct Control {
   Align align = Align::Left;
   bool visible = true;
   bool enabled = true;
-  bool selected = false;   // option buttons
-  bool autoSize = false;   // a label that sizes itself to its text
-  bool draggable = false;  // a picture that can be dragged while enabled
-  bool dropTarget = false; // a picture that accepts drops
+  bool selected = false;    // option buttons
+  bool autoSize = false;    // a label that sizes itself to its text
+  bool draggable = false;   // a picture that can be dragged while enabled
+  bool dropTarget = false;  // a picture that accepts drops
 
   bool operator==(const Control&) const = default;
 
   // Builder steps for layout tables.
-  Control& hidden() { visible = false; return *this; }
-  Control& disabled() { enabled = false; return *this; }
+  Control& hidden() {
+    visible = false;
+    return *this;
+  }
+  Control& disabled() {
+    enabled = false;
+    return *this;
+  }
   Control& colors(Color foreground, Color background) {
     fore = foreground;
     back = background;
@@ -88,16 +94,46 @@ struct Control {
     font = {std::move(family), size, isBold};
     return *this;
   }
-  Control& bold() { font.bold = true; return *this; }
-  Control& points(double size) { font.points = size; return *this; }
-  Control& aligned(Align a) { align = a; return *this; }
-  Control& withTip(std::string text) { tip = std::move(text); return *this; }
-  Control& in(std::string frame) { parent = std::move(frame); return *this; }
-  Control& sized() { autoSize = true; return *this; }
-  Control& dragSource() { draggable = true; return *this; }
-  Control& dropArea() { dropTarget = true; return *this; }
-  Control& checked() { selected = true; return *this; }
-  Control& withItems(std::vector<std::string> list) { items = std::move(list); return *this; }
+  Control& bold() {
+    font.bold = true;
+    return *this;
+  }
+  Control& points(double size) {
+    font.points = size;
+    return *this;
+  }
+  Control& aligned(Align a) {
+    align = a;
+    return *this;
+  }
+  Control& withTip(std::string text) {
+    tip = std::move(text);
+    return *this;
+  }
+  Control& in(std::string frame) {
+    parent = std::move(frame);
+    return *this;
+  }
+  Control& sized() {
+    autoSize = true;
+    return *this;
+  }
+  Control& dragSource() {
+    draggable = true;
+    return *this;
+  }
+  Control& dropArea() {
+    dropTarget = true;
+    return *this;
+  }
+  Control& checked() {
+    selected = true;
+    return *this;
+  }
+  Control& withItems(std::vector<std::string> list) {
+    items = std::move(list);
+    return *this;
+  }
 };
 
 Control label(std::string name, Rect rect, std::string caption = {});

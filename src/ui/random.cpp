@@ -5,7 +5,9 @@
 
 namespace tv {
 
-ClockRandom::ClockRandom() { reseed(); }
+ClockRandom::ClockRandom() {
+  reseed();
+}
 
 int ClockRandom::roll(int n) {
   const double r = std::uniform_real_distribution<double>(0.0, 1.0)(engine_);

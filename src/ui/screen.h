@@ -58,7 +58,9 @@ class Screen {
   void add(Control control);
   void on(std::string controlName, std::function<void()> handler);
   Control& control(std::string_view name);
-  void setCaption(std::string_view name, std::string text) { control(name).caption = std::move(text); }
+  void setCaption(std::string_view name, std::string text) {
+    control(name).caption = std::move(text);
+  }
   void setVisible(std::string_view name, bool visible) { control(name).visible = visible; }
   void setEnabled(std::string_view name, bool enabled) { control(name).enabled = enabled; }
   void setKeyPreview(bool on) { keyPreview_ = on; }

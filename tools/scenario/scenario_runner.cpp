@@ -122,8 +122,7 @@ const Control& Scenario::controlOf(Screen& screen, const std::string& name) {
   return *control;
 }
 
-const Control& Scenario::shownControl(Screen& screen, const std::string& name,
-                                      const char* action) {
+const Control& Scenario::shownControl(Screen& screen, const std::string& name, const char* action) {
   const Control& control = controlOf(screen, name);
   if (!screen.isShown(control)) {
     throw ScriptError(std::string("expected ") + name + " visible to " + action +
@@ -154,8 +153,9 @@ void Scenario::writeFile(const GameState& state) const {
   auto counter = std::make_shared<int>(0);
   const FillerSource fillers = [counter](int n) { return ++*counter % n + 1; };
   if (!SaveGame(workDir_, state, fillers)) {
-    throw ScriptError("expected tv_data written, found the write failed (or the name cannot be "
-                      "stored)");
+    throw ScriptError(
+        "expected tv_data written, found the write failed (or the name cannot be "
+        "stored)");
   }
 }
 

@@ -10,12 +10,9 @@ namespace {
 
 // Roles and the team that filled them; the team is credited as a whole.
 constexpr const char* kCredits[][2] = {
-    {"ゲームデザイン", "TALVERON 開発チーム"},
-    {"シナリオ", "TALVERON 開発チーム"},
-    {"プログラム", "TALVERON 開発チーム"},
-    {"グラフィック", "TALVERON 開発チーム"},
-    {"マップデザイン", "TALVERON 開発チーム"},
-    {"テストプレイ", "TALVERON 開発チーム"},
+    {"ゲームデザイン", "TALVERON 開発チーム"}, {"シナリオ", "TALVERON 開発チーム"},
+    {"プログラム", "TALVERON 開発チーム"},     {"グラフィック", "TALVERON 開発チーム"},
+    {"マップデザイン", "TALVERON 開発チーム"}, {"テストプレイ", "TALVERON 開発チーム"},
 };
 
 }  // namespace
@@ -47,8 +44,7 @@ StaffScreen::StaffScreen(App& app) : Screen(app, screens::kStaff, screens::kStaf
           .withFont(theme::kMincho, 14, true)
           .colors(theme::kParchment, kNoColor)
           .aligned(Align::Center));
-  add(label("謝辞",
-            {900, 5580, 6465, 1500},
+  add(label("謝辞", {900, 5580, 6465, 1500},
             "キャラクターとモンスターの絵、背景、アイコンは、すべてこのゲームのために "
             "TALVERON 開発チームが描き下ろしたものです。遊んでくださったすべての方に感謝します。")
           .withFont(theme::kMincho, 11)

@@ -79,6 +79,8 @@ void TitleScreen::ボタンabout_Click() {
   app().open(screens::kVersion);
 }
 
-void TitleScreen::ボタンexit_Click() { app().endProgram(); }
+void TitleScreen::ボタンexit_Click() {
+  app().endProgram();
+}
 
 }  // namespace tv

@@ -22,7 +22,9 @@ void VersionScreen::Command1_Click() {
   ReleaseTitle();
 }
 
-void VersionScreen::closeBox() { ReleaseTitle(); }
+void VersionScreen::closeBox() {
+  ReleaseTitle();
+}
 
 void VersionScreen::ReleaseTitle() {
   if (auto* title = dynamic_cast<TitleScreen*>(app().find(screens::kTitle))) {

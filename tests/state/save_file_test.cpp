@@ -1,0 +1,196 @@
+#include "state/save_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+
+#include "state/cp932.h"
+
+namespace tv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Fillers that count up, so two saves of one record give different files.
+FillerSource countingFillers() {
+  auto counter = std::make_shared<int>(0);
+  return [counter](int n) { return ++*counter % n + 1; };
+}
+
+GameState sampleRecord() {
+  GameState s;
+  for (int i = 0; i < kSlotCount; ++i) s.set(i, i * 37 - 500);
+  s.set(gold, 32767);
+  s.set(posY, -32768);
+  s.heroName = "アレン";
+  return s;
+}
+
+class SaveFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tv-save-test.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    chmod(dir_.c_str(), 0755);
+    fs::remove_all(dir_);
+  }
+  std::string fileText() const {
+    std::ifstream in(dir_ / kSaveFileName, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void writeText(const std::string& text) const {
+    std::ofstream(dir_ / kSaveFileName, std::ios::binary) << text;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(SaveFileTest, RoundTripKeepsEverySlotAndTheName) {
+  const GameState record = sampleRecord();
+  ASSERT_TRUE(SaveGame(dir_, record, countingFillers()));
+  EXPECT_EQ(LoadGame(dir_), record);
+}
+
+TEST_F(SaveFileTest, RowsAreFillerValueFillerWithCrLfAndTheNameInCodePage932) {
+  GameState record;
+  record.set(strength, 17);
+  record.heroName = "アレン";
+  const FillerSource fixed = [](int n) { return n == 50 ? 37 : 85; };
+  ASSERT_TRUE(SaveGame(dir_, record, fixed));
+  const std::string text = fileText();
+  EXPECT_EQ(text.substr(0, 18), "37,0,85\r\n37,0,85\r\n");
+  EXPECT_NE(text.find("\r\n37,17,85\r\n"), std::string::npos);
+  // アレン is 83 41 83 8C 83 93 in code page 932.
+  const std::string nameLine = "\"\x83\x41\x83\x8C\x83\x93\"\r\n";
+  ASSERT_GE(text.size(), nameLine.size());
+  EXPECT_EQ(text.substr(text.size() - nameLine.size()), nameLine);
+  // 101 rows and the name line, every one ended by CR LF.
+  size_t lines = 0;
+  for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 102u);
+}
+
+TEST_F(SaveFileTest, FillersAreFreshOnEverySaveAndInRange) {
+  const GameState record = sampleRecord();
+  const FillerSource fillers = countingFillers();
+  const auto first = formatSaveFile(record, fillers);
+  const auto second = formatSaveFile(record, fillers);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(*first, *second);
+  EXPECT_EQ(parseSaveFile(*first), parseSaveFile(*second));
+
+  std::mt19937 engine(7);
+  const FillerSource random = [&engine](int n) {
+    return std::uniform_int_distribution<int>(1, n)(engine);
+  };
+  const auto text = formatSaveFile(record, random);
+  ASSERT_TRUE(text);
+  std::istringstream rows(*text);
+  std::string row;
+  for (int i = 0; i < kSlotCount && std::getline(rows, row); ++i) {
+    const int decoyA = std::stoi(row.substr(0, row.find(',')));
+    const int decoyB = std::stoi(row.substr(row.rfind(',') + 1));
+    EXPECT_TRUE(decoyA >= 1 && decoyA <= 50) << row;
+    EXPECT_TRUE(decoyB >= 1 && decoyB <= 100) << row;
+  }
+}
+
+TEST_F(SaveFileTest, ReadingAcceptsAnyFillersSpacesAndACommaInTheName) {
+  std::string text;
+  for (int i = 0; i < kSlotCount; ++i) {
+    text += " -9999 ,  " + std::to_string(i == gold ? 250 : 0) + "\t, 123456\r\n";
+  }
+  text += " \"" + *cp932::encode("ア,レ, ン") + "\" \r\n";
+  writeText(text);
+  const auto loaded = LoadGame(dir_);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ((*loaded)[gold], 250);
+  EXPECT_EQ(loaded->heroName, "ア,レ, ン");
+}
+
+TEST_F(SaveFileTest, EmptyNameIsTwoQuotes) {
+  GameState record;
+  ASSERT_TRUE(SaveGame(dir_, record, countingFillers()));
+  EXPECT_EQ(fileText().substr(fileText().size() - 4), "\"\"\r\n");
+  EXPECT_EQ(LoadGame(dir_)->heroName, "");
+}
+
+TEST_F(SaveFileTest, DamagedFilesAreRefusedAsAWhole) {
+  const std::string good = *formatSaveFile(sampleRecord(), countingFillers());
+  auto withRow = [&](int row, const std::string& replacement) {
+    size_t start = 0;
+    for (int i = 0; i < row; ++i) start = good.find("\r\n", start) + 2;
+    return good.substr(0, start) + replacement + good.substr(good.find("\r\n", start));
+  };
+  const std::pair<const char*, std::string> damaged[] = {
+      {"empty", ""},
+      {"short", good.substr(0, good.size() / 2)},
+      {"no name line", good.substr(0, good.rfind('"', good.size() - 4))},
+      {"value not an integer", withRow(5, "1,abc,2")},
+      {"value with a fraction", withRow(5, "1,2.5,2")},
+      {"filler not an integer", withRow(7, "x,5,2")},
+      {"value above the range", withRow(23, "1,32768,2")},
+      {"value below the range", withRow(23, "1,-32769,2")},
+      {"missing field", withRow(10, "1,2")},
+      {"name without quotes", good.substr(0, good.rfind('"', good.size() - 4)) + "アレン\r\n"},
+      {"quote inside the name", withRow(101, "\"ab\"c\"")},
+      {"name not code page 932", withRow(101, "\"\x81\"")},
+  };
+  for (const auto& [what, text] : damaged) {
+    writeText(text);
+    EXPECT_FALSE(LoadGame(dir_)) << what;
+    EXPECT_EQ(fileText(), text) << what << ": the file must stay untouched";
+  }
+  fs::remove(dir_ / kSaveFileName);
+  EXPECT_FALSE(LoadGame(dir_));
+}
+
+TEST_F(SaveFileTest, NamesThatCannotBeStoredAreNamedAndNeverWritten) {
+  EXPECT_EQ(firstUnstorableCharacter("アレン"), std::nullopt);
+  EXPECT_EQ(firstUnstorableCharacter("～Ａb,1"), std::nullopt);
+  EXPECT_EQ(firstUnstorableCharacter("ab\"c"), "\"");
+  EXPECT_EQ(firstUnstorableCharacter("a\nb"), "\n");
+  EXPECT_EQ(firstUnstorableCharacter("a\rb"), "\r");
+  EXPECT_EQ(firstUnstorableCharacter("ア〜レ"), "〜");  // written back as ～
+  EXPECT_EQ(firstUnstorableCharacter("😀"), "😀");
+  EXPECT_EQ(firstUnstorableCharacter("한"), "한");
+
+  GameState record;
+  record.heroName = "a\"b";
+  EXPECT_FALSE(SaveGame(dir_, record, countingFillers()));
+  EXPECT_FALSE(fs::exists(dir_ / kSaveFileName));
+}
+
+TEST_F(SaveFileTest, AFailedSaveKeepsThePreviousGameAndLeavesNoTemporaryFile) {
+  GameState first = sampleRecord();
+  ASSERT_TRUE(SaveGame(dir_, first, countingFillers()));
+  const std::string before = fileText();
+  if (geteuid() != 0) {  // root writes into read-only directories anyway
+    chmod(dir_.c_str(), 0555);
+    GameState second = first;
+    second.set(gold, 1);
+    EXPECT_FALSE(SaveGame(dir_, second, countingFillers()));
+    chmod(dir_.c_str(), 0755);
+    EXPECT_EQ(fileText(), before);
+  }
+  EXPECT_FALSE(SaveGame(dir_ / "missing-directory", first, countingFillers()));
+  GameState second = first;
+  second.set(gold, 2);
+  ASSERT_TRUE(SaveGame(dir_, second, countingFillers()));
+  EXPECT_EQ((*LoadGame(dir_))[gold], 2);
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,112 @@
+#include "ui/app.h"
+
+#include <gtest/gtest.h>
+
+#include "script_services.h"
+
+namespace tv {
+namespace {
+
+using scenario::ScriptDialogs;
+using scenario::ScriptRandom;
+
+// A screen that hands over to another one and checks it is still alive afterwards.
+class Relay : public Screen {
+ public:
+  static inline int alive = 0;
+  static inline int loads = 0;
+
+  Relay(App& app, const char* name, const char* next)
+      : Screen(app, name, name, 1500, 1500), next_(next) {
+    ++alive;
+    add(button("Go", {0, 0, 750, 375}, "go"));
+    add(button("Quit", {0, 375, 750, 375}, "quit"));
+    add(button("Hidden", {0, 750, 750, 375}, "hidden").hidden());
+    add(frame("Frame", {750, 0, 750, 1500}).disabled());
+    add(option("A", {0, 0, 600, 300}, "a").in("Frame").checked());
+    add(option("B", {0, 300, 600, 300}, "b").in("Frame"));
+    on("Go", [this] {
+      this->app().close(*this);
+      this->app().open(next_);
+      // Still here: the hand-off waits until this handler has returned.
+      setCaption("Go", "still alive");
+      ++clicksSeen;
+    });
+    on("Quit", [this] { this->app().endProgram(); });
+    on("Hidden", [this] { ++clicksSeen; });
+  }
+  ~Relay() override { --alive; }
+  void load() override { ++loads; }
+
+  int clicksSeen = 0;
+
+ private:
+  const char* next_;
+};
+
+class AppTest : public testing::Test {
+ protected:
+  AppTest() {
+    Relay::alive = Relay::loads = 0;
+    registry_["タイトル"] = [](App& a) { return std::make_unique<Relay>(a, "タイトル", "Two"); };
+    registry_["Two"] = [](App& a) { return std::make_unique<Relay>(a, "Two", "Nowhere"); };
+  }
+
+  ScriptDialogs dialogs_;
+  ScriptRandom random_;
+  ScreenRegistry registry_;
+};
+
+TEST_F(AppTest, HandOffsHappenAfterTheHandlerAndLoadTheNextScreen) {
+  App app({dialogs_, random_, "."}, registry_);
+  app.start();
+  ASSERT_EQ(app.front()->name(), "タイトル");
+  EXPECT_EQ(Relay::loads, 1);
+  app.click(*app.front(), "Go");
+  EXPECT_EQ(app.screens().size(), 1u);
+  EXPECT_EQ(app.front()->name(), "Two");
+  EXPECT_EQ(Relay::alive, 1);
+  EXPECT_EQ(Relay::loads, 2);
+  EXPECT_FALSE(app.ended());
+}
+
+TEST_F(AppTest, OpeningAScreenThisBuildLacksLeavesNoWindowAndEndsTheProgram) {
+  App app({dialogs_, random_, "."}, registry_);
+  app.start();
+  app.click(*app.front(), "Go");
+  app.click(*app.front(), "Go");
+  EXPECT_EQ(app.unknownScreens(), std::vector<std::string>{"Nowhere"});
+  EXPECT_TRUE(app.screens().empty());
+  EXPECT_TRUE(app.ended());
+}
+
+TEST_F(AppTest, HiddenAndDisabledControlsIgnoreClicks) {
+  App app({dialogs_, random_, "."}, registry_);
+  app.start();
+  auto& screen = static_cast<Relay&>(*app.front());
+  app.click(screen, "Hidden");
+  EXPECT_EQ(screen.clicksSeen, 0);
+  // B lies in a disabled frame: it stays unselected.
+  app.click(screen, "B");
+  EXPECT_TRUE(screen.find("A")->selected);
+  EXPECT_FALSE(screen.find("B")->selected);
+  EXPECT_FALSE(screen.isActive(*screen.find("B")));
+}
+
+TEST_F(AppTest, EndingAndClosingTheLastScreen) {
+  {
+    App app({dialogs_, random_, "."}, registry_);
+    app.start();
+    app.click(*app.front(), "Quit");
+    EXPECT_TRUE(app.ended());
+    EXPECT_TRUE(app.screens().empty());
+  }
+  App app({dialogs_, random_, "."}, registry_);
+  app.start();
+  app.closeBox(*app.front());
+  EXPECT_TRUE(app.ended());
+  EXPECT_EQ(Relay::alive, 0);
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,142 @@
+// The desktop front end offscreen: windows at their designed size, clicks, key preview with a
+// focused button, drops and hand-offs between windows.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <vector>
+
+#include "desktop/control_label.h"
+#include "desktop/desktop.h"
+#include "desktop/fonts.h"
+#include "desktop/screen_window.h"
+#include "screens/registry.h"
+#include "script_services.h"
+
+namespace {
+
+using tv::desktop::ControlLabel;
+using tv::desktop::Desktop;
+
+// A screen that records what reaches it.
+class Probe : public tv::Screen {
+ public:
+  static inline std::vector<std::string> events;
+
+  explicit Probe(tv::App& app) : Screen(app, "Probe", "Probe", 3000, 3000) {
+    add(tv::picture("Icon", {150, 150, 750, 750}, "icon_fire").dragSource());
+    add(tv::picture("Area", {1500, 150, 750, 750}).dropArea());
+    add(tv::button("Button", {150, 1500, 1500, 450}, "A & B"));
+    add(tv::label("Text", {150, 2100, 2700, 300}, "<b>名前</b>"));
+    on("Icon", [] { events.push_back("click Icon"); });
+    on("Button", [] { events.push_back("click Button"); });
+    setKeyPreview(true);
+  }
+  void keyDown(int code, int shift) override {
+    events.push_back("key " + std::to_string(code) + " " + std::to_string(shift));
+  }
+  void drop(std::string_view target, std::string_view source) override {
+    events.push_back("drop " + std::string(source) + " on " + std::string(target));
+  }
+};
+
+const tv::ScreenRegistry& probeScreens() {
+  static const tv::ScreenRegistry registry = {
+      {"タイトル", [](tv::App& app) { return std::make_unique<Probe>(app); }}};
+  return registry;
+}
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { tv::desktop::installGameFonts(); }
+  void init() { Probe::events.clear(); }
+
+  void titleWindowHasItsDesignedSizeAndCaption() {
+    tv::scenario::ScriptDialogs dialogs;
+    Desktop desktop(std::filesystem::temp_directory_path(), tv::gameScreens(), &dialogs);
+    desktop.start();
+    auto* window = desktop.windowOf("タイトル");
+    QVERIFY(window);
+    QCOMPARE(window->size(), QSize(441, 616));
+    QCOMPARE(window->windowTitle(), QString("TALVERON"));
+    auto* picture = window->findChild<QLabel*>("タイトル絵");
+    QVERIFY(picture);
+    QCOMPARE(picture->geometry(), QRect(70, 12, 300, 300));
+    QVERIFY(!picture->pixmap().isNull());
+  }
+
+  void clickOnAPictureReachesItsHandler() {
+    tv::scenario::ScriptDialogs dialogs;
+    Desktop desktop(std::filesystem::temp_directory_path(), tv::gameScreens(), &dialogs);
+    desktop.start();
+    auto* about = desktop.windowOf("タイトル")->findChild<QLabel*>("ボタンabout");
+    QVERIFY(about);
+    QTest::mouseClick(about, Qt::LeftButton);
+    auto* version = desktop.windowOf("バージョン");
+    QVERIFY(version);
+    QCOMPARE(version->size(), QSize(312, 170));
+    QCOMPARE(version->windowTitle(), QString("バージョン情報"));
+    QVERIFY(!about->isEnabled());
+    // The version window's close box gives the title its buttons back.
+    version->close();
+    QVERIFY(!desktop.windowOf("バージョン"));
+    QVERIFY(about->isEnabled());
+  }
+
+  void keyPreviewReachesTheScreenWhileAButtonHasFocus() {
+    tv::scenario::ScriptDialogs dialogs;
+    Desktop desktop(std::filesystem::temp_directory_path(), probeScreens(), &dialogs);
+    desktop.start();
+    auto* window = desktop.windowOf("Probe");
+    auto* button = window->findChild<QPushButton*>("Button");
+    QVERIFY(button);
+    QCOMPARE(button->text(), QString("A && B"));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Left);
+    // With Shift held the Shift key itself arrives first, as on a real keyboard.
+    QTest::keyClick(button, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(button, Qt::Key_A);
+    QCOMPARE(Probe::events,
+             (std::vector<std::string>{"key 37 0", "key 16 1", "key 40 1", "key 65 0"}));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(Probe::events.back(), std::string("click Button"));
+  }
+
+  void aDropCallsTheDropHandlerWithItsSource() {
+    tv::scenario::ScriptDialogs dialogs;
+    Desktop desktop(std::filesystem::temp_directory_path(), probeScreens(), &dialogs);
+    desktop.start();
+    auto* window = desktop.windowOf("Probe");
+    auto* area = window->findChild<ControlLabel*>("Area");
+    QVERIFY(area && area->acceptDrops());
+    QVERIFY(!window->findChild<ControlLabel*>("Icon")->acceptDrops());
+    QMimeData data;
+    data.setData(ControlLabel::mimeType(),
+                 QByteArray::number(qulonglong(window->screen().id())) + ":Icon");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &drop);
+    QCOMPARE(Probe::events, (std::vector<std::string>{"drop Icon on Area"}));
+  }
+
+  void labelsShowTextAsPlainText() {
+    tv::scenario::ScriptDialogs dialogs;
+    Desktop desktop(std::filesystem::temp_directory_path(), probeScreens(), &dialogs);
+    desktop.start();
+    auto* text = desktop.windowOf("Probe")->findChild<QLabel*>("Text");
+    QCOMPARE(text->textFormat(), Qt::PlainText);
+    QCOMPARE(text->text(), QString("<b>名前</b>"));
+  }
+};
+
+}  // namespace
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

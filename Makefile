@@ -2,10 +2,10 @@
 BUILD := build
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev \
-	libgtest-dev libgmock-dev libbenchmark-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream file \
 	fonts-ipafont-gothic fonts-ipafont-mincho
 
-.PHONY: deps build run test bench
+.PHONY: deps build run test bench package
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -30,3 +30,6 @@ test: build
 
 bench: build
 	./$(BUILD)/talveron-bench
+
+package: build
+	cd $(BUILD) && cpack -G DEB

@@ -1,11 +1,13 @@
 # Entry points: make run, make test, make deps, make build, make bench.
 BUILD := build
+SANITIZE_BUILD := build-sanitize
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream file \
+	clang libclang-rt-14-dev \
 	fonts-ipafont-gothic fonts-ipafont-mincho
 
-.PHONY: deps build run test bench package
+.PHONY: deps build run test sanitize bench package
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -27,6 +29,14 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
+	$(MAKE) sanitize
+
+# The random session and the save-file fuzzer under AddressSanitizer and UBSan (clang).
+sanitize: deps
+	[ -f $(SANITIZE_BUILD)/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVERON_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j$$(nproc)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure
 
 bench: build
 	./$(BUILD)/talveron-bench

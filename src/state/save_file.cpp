@@ -130,7 +130,8 @@ std::optional<GameState> parseSaveFile(std::string_view text) {
   const auto nameField = reader.next();
   if (!nameField || !nameField->quoted) return std::nullopt;
   auto name = cp932::decode(nameField->text);
-  if (!name) return std::nullopt;
+  // A line break between the quotes is a broken name line: such a name could not be saved again.
+  if (!name || firstUnstorableCharacter(*name)) return std::nullopt;
   state.heroName = std::move(*name);
   return state;
 }

@@ -23,8 +23,8 @@ using FillerSource = std::function<int(int n)>;
 std::optional<std::string> formatSaveFile(const GameState& state, const FillerSource& filler);
 
 // Reads a record from file text. Nothing when the text is short or damaged: a field that is
-// not an integer, a value outside the 16-bit range, a name without its quotes or with bytes
-// that are not code page 932.
+// not an integer, a value outside the 16-bit range, a name without its quotes, with bytes that
+// are not code page 932 or with a line break.
 std::optional<GameState> parseSaveFile(std::string_view text);
 
 // A name can be stored when it has no double quote or line break and code page 932 gives it

@@ -144,6 +144,8 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAsAWhole) {
       {"name without quotes", good.substr(0, good.rfind('"', good.size() - 4)) + "アレン\r\n"},
       {"quote inside the name", withRow(101, "\"ab\"c\"")},
       {"name not code page 932", withRow(101, "\"\x81\"")},
+      {"line break inside the name", withRow(101, "\"a\r\nb\"")},
+      {"line feed inside the name", withRow(100, "1,0,1\r\n\"a\nb\"")},
   };
   for (const auto& [what, text] : damaged) {
     writeText(text);

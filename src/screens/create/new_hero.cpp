@@ -32,7 +32,7 @@ std::string_view withoutSpaces(std::string_view text) {
 
 // The value of the digit at the start of the text ("7" or "７"), and its length in bytes.
 std::optional<std::pair<int, size_t>> leadingDigit(std::string_view text) {
-  if (!text.empty() && text[0] >= '0' && text[0] <= '9') return std::pair{text[0] - '0', 1};
+  if (!text.empty() && text[0] >= '0' && text[0] <= '9') return std::pair{text[0] - '0', size_t{1}};
   // Full-width digits are U+FF10 .. U+FF19: EF BC 90 .. EF BC 99.
   if (text.size() >= 3 && text.starts_with("\xEF\xBC")) {
     const auto last = static_cast<unsigned char>(text[2]);

@@ -39,12 +39,15 @@ TEST(VillageHandOff, StatusSavesLocationOneAndTheShopping) {
   EXPECT_EQ(saved.heroName, "アレン");
 }
 
+// The cave stores location 2 in its own record when it opens; the file keeps the village's 1
+// until the cave saves.
 TEST(VillageHandOff, CaveSavesTheVillagesRecord) {
   testing::HeadlessGame game;
   buyAndLeave(game, "Image7");
   EXPECT_EQ(game.app.find(screens::kVillage), nullptr);
   EXPECT_TRUE(game.handedTo(screens::kCave));
   const GameState saved = game.saved();
+  EXPECT_EQ(saved[location], 1);
   EXPECT_EQ(saved[potionA], 3);
   EXPECT_EQ(saved[gold], 40);
 }

@@ -1,11 +1,13 @@
 #include "screens/registry.h"
 
+#include "screens/create/create_screen.h"
 #include "screens/screen_names.h"
 #include "screens/story/closing_screen.h"
 #include "screens/story/opening_screen.h"
 #include "screens/title/staff_screen.h"
 #include "screens/title/title_screen.h"
 #include "screens/title/version_screen.h"
+#include "screens/village/village_screen.h"
 
 namespace tv {
 
@@ -20,9 +22,15 @@ ScreenFactory make() {
 
 const ScreenRegistry& gameScreens() {
   static const ScreenRegistry registry = {
-      {screens::kTitle, make<TitleScreen>()},     {screens::kStaff, make<StaffScreen>()},
-      {screens::kVersion, make<VersionScreen>()}, {screens::kOpening, make<OpeningScreen>()},
+      // clang-format off
+      {screens::kTitle, make<TitleScreen>()},
+      {screens::kStaff, make<StaffScreen>()},
+      {screens::kVersion, make<VersionScreen>()},
+      {screens::kCreate, make<CreateScreen>()},
+      {screens::kOpening, make<OpeningScreen>()},
+      {screens::kVillage, make<VillageScreen>()},
       {screens::kClosing, make<ClosingScreen>()},
+      // clang-format on
   };
   return registry;
 }

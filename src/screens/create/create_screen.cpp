@@ -1,0 +1,131 @@
+#include "screens/create/create_screen.h"
+
+#include "screens/create/questionnaire.h"
+#include "screens/screen_names.h"
+#include "screens/theme.h"
+#include "state/save_file.h"
+#include "ui/app.h"
+
+namespace tv {
+
+namespace {
+
+std::vector<std::string> numberItems(int last) {
+  std::vector<std::string> items;
+  for (int n = 1; n <= last; ++n) items.push_back(decimal(n));
+  return items;
+}
+
+// The nine question frames stand in three rows of three.
+Rect questionRect(int index) {
+  return {120 + (index % 3) * 1830, 2760 + (index / 3) * 1110, 1770, 1050};
+}
+
+// Answers sit two to a row inside their frame; a question of two answers has them in the
+// middle row.
+Rect answerRect(int indexInQuestion, size_t answers) {
+  const int top = answers == 2 ? 465 : 300 + (indexInQuestion / 2) * 330;
+  return {150 + (indexInQuestion % 2) * 810, top, 780, 270};
+}
+
+}  // namespace
+
+std::string nameRefusal(const std::string& character) {
+  if (character == "\r" || character == "\n") return "名前に改行は使えません。";
+  return "名前に「" + character + "」は使えません。";
+}
+
+CreateScreen::CreateScreen(App& app)
+    : GameScreen(app, screens::kCreate, screens::kCreate, 5670, 6780) {
+  add(rectangle("顔絵", {120, 120, 2040, 2040}, theme::kNight));
+  addPortraits({60, 60, 1920, 1920}, "顔絵");
+  add(button("左", {120, 2250, 510, 360}, "＜"));
+  add(label("キャラクターナンバー", {690, 2295, 900, 270}, "1").aligned(Align::Center).bold());
+  add(button("右", {1650, 2250, 510, 360}, "＞"));
+
+  add(label("Label2", {2340, 180, 1470, 270}, "キャラクター名 ： "));
+  add(textBox("名前", {3810, 120, 1740, 330}));
+  add(frame("性別", {2340, 540, 3210, 630}, "性別"));
+  add(option("男", {240, 270, 900, 270}, "男").in("性別").checked());
+  add(option("女", {1500, 270, 900, 270}, "女").in("性別"));
+  add(label("Label3", {2340, 1350, 1080, 270}, "生年月日 ："));
+  add(comboBox("月", {3420, 1290, 720, 330}, "1").withItems(numberItems(12)));
+  add(label("Label4", {4200, 1350, 240, 270}, "月"));
+  add(comboBox("日", {4500, 1290, 720, 330}, "1").withItems(numberItems(31)));
+  add(label("Label5", {5280, 1350, 240, 270}, "日"));
+  add(label("Label1", {2340, 1740, 3210, 900},
+            "各質問の、選択する答えによって、作成されるキャラクターのパラメーターは変化します。"
+            "なお、女性の顔を選んで、性別を男にもできます。ご自由に。"));
+
+  for (int q = 0; q < 9; ++q) {
+    const Question& question = kQuestions[q];
+    add(frame(question.name, questionRect(q), question.caption));
+    const auto answers = answersOf(question);
+    for (size_t i = 0; i < answers.size(); ++i) {
+      Control choice = option(answers[i].name, answerRect(static_cast<int>(i), answers.size()),
+                              answers[i].caption)
+                           .in(question.name);
+      choice.selected = i == 0;
+      add(std::move(choice));
+    }
+  }
+  add(button("決定", {3870, 6180, 1680, 450}, "決定"));
+
+  on("左", [this] { 左_Click(); });
+  on("右", [this] { 右_Click(); });
+  on("決定", [this] { 決定_Click(); });
+}
+
+void CreateScreen::load() {
+  portraitNumber_ = 1;
+  顔絵初期化();
+  setCaption("名前", "アレン");
+}
+
+void CreateScreen::顔絵初期化() {
+  for (int n = 1; n <= 9; ++n) setVisible("顔絵表示" + decimal(n), n == portraitNumber_);
+}
+
+void CreateScreen::左_Click() {
+  portraitNumber_ = portraitNumber_ == 1 ? 9 : portraitNumber_ - 1;
+  ShowPortraitNumber();
+}
+
+void CreateScreen::右_Click() {
+  portraitNumber_ = portraitNumber_ == 9 ? 1 : portraitNumber_ + 1;
+  ShowPortraitNumber();
+}
+
+void CreateScreen::ShowPortraitNumber() {
+  setCaption("キャラクターナンバー", decimal(portraitNumber_));
+  顔絵初期化();
+}
+
+HeroChoices CreateScreen::Choices() const {
+  HeroChoices choices;
+  choices.portrait = portraitNumber_;
+  choices.name = find("名前")->caption;
+  choices.female = find("女")->selected;
+  choices.month = find("月")->caption;
+  choices.day = find("日")->caption;
+  for (const Answer& answer : kAnswers) {
+    if (find(answer.name)->selected) choices.answers.push_back(answer.name);
+  }
+  return choices;
+}
+
+void CreateScreen::決定_Click() {
+  // A quote or a line break would break the save file's name line, and a character code page
+  // 932 has no code for would come back changed: such a name is refused and nothing is saved.
+  if (const auto bad = firstUnstorableCharacter(find("名前")->caption)) {
+    app().dialogs().message(nameRefusal(*bad));
+    return;
+  }
+  record_ = NewHero(Choices());
+  if (!SaveGame()) return;
+  app().dialogs().message("正常に保存されました");
+  app().close(*this);
+  app().open(screens::kOpening);
+}
+
+}  // namespace tv

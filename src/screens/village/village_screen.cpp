@@ -1,0 +1,253 @@
+#include "screens/village/village_screen.h"
+
+#include <array>
+
+#include "screens/potions.h"
+#include "screens/screen_names.h"
+#include "screens/theme.h"
+#include "ui/app.h"
+
+namespace tv {
+
+namespace {
+
+// The six places on the village picture: three open inside the screen, three lead away.
+struct Location {
+  const char* picture;
+  const char* label;
+  const char* caption;
+  const char* asset;
+};
+
+constexpr Location kLocations[] = {
+    {"Image4", "Label1", "自宅", "village_home"},
+    {"Image5", "Label3", "道具屋", "village_shop"},
+    {"image8", "Label7", "寺院", "village_temple"},
+    {"Image2", "Label5", "ステータス", "village_status"},
+    {"Image7", "Label6", "精霊の洞窟へ", "village_cave"},
+    {"Image3", "Label2", "保存して終了", "village_save_quit"},
+};
+
+struct ShopItem {
+  const char* picture;
+  const char* count;
+  const char* priceLabel;
+  const char* priceCaption;
+  int price;
+  const char* tip;
+  const char* asset;
+};
+
+// In the order of kPotions, whose counts they raise.
+constexpr std::array<ShopItem, 6> kShop = {{
+    {"薬A", "薬A個数", "金1", "１０Ｇ", 10, "ＨＰを１０前後回復", "potion_hp_small"},
+    {"薬B", "薬B個数", "金2", "１００Ｇ", 100, "ＨＰを５０前後回復", "potion_hp_medium"},
+    {"薬C", "薬C個数", "金3", "３００Ｇ", 300, "ＨＰを全回復", "potion_hp_large"},
+    {"魔法薬A", "魔法薬A個数", "金4", "２０Ｇ", 20, "ＭＰを１０前後回復", "potion_mp_small"},
+    {"魔法薬B", "魔法薬B個数", "金5", "１５０Ｇ", 150, "ＭＰを５０前後回復", "potion_mp_medium"},
+    {"魔法薬C", "魔法薬C個数", "金6", "４５０Ｇ", 450, "ＭＰを全回復", "potion_mp_large"},
+}};
+
+constexpr int kDonation = 100;
+
+// The gold label reads with a full-width colon when the village opens and with a plain one
+// after the hero has paid for something.
+constexpr const char* kGoldOnOpening = "ＧＯＬＤ：";
+constexpr const char* kGoldAfterPaying = "ＧＯＬＤ:";
+
+}  // namespace
+
+VillageScreen::VillageScreen(App& app)
+    : GameScreen(app, screens::kVillage, screens::kVillage, 7470, 6990) {
+  setBackground(theme::kNight);
+
+  // The village seen from above, with its six places.
+  add(picture("Image1", {120, 120, 4500, 4500}, "village_background"));
+  for (int i = 0; i < 6; ++i) {
+    const int left = 390 + (i % 3) * 1500;
+    const int top = 780 + (i / 3) * 1950;
+    add(picture(kLocations[i].picture, {left, top, 960, 960}, kLocations[i].asset));
+    add(label(kLocations[i].label, {left - 150, top + 1020, 1260, 255}, kLocations[i].caption)
+            .colors(theme::kNight, theme::kParchment)
+            .aligned(Align::Center)
+            .bold());
+  }
+
+  const auto parchmentText = [](std::string name, Rect rect, std::string caption = {}) {
+    return label(std::move(name), rect, std::move(caption)).colors(theme::kParchment, kNoColor);
+  };
+
+  // The hero's panel below the village.
+  addPortraits({120, 4830, 1920, 1920});
+  add(parchmentText("名前", {2190, 4860, 2430, 300}).withFont(theme::kGothic, 11, true));
+  add(parchmentText("性別", {2190, 5190, 2430, 270}));
+  add(parchmentText("レベル見出し", {2190, 5520, 750, 270}, "レベル"));
+  add(parchmentText("レベル", {2940, 5520, 600, 270}).aligned(Align::Right));
+  add(parchmentText("HP見出し", {2190, 5850, 750, 270}, "ＨＰ"));
+  add(parchmentText("現在HP表示", {2940, 5850, 600, 270}).aligned(Align::Right));
+  add(parchmentText("HP区切り", {3540, 5850, 240, 270}, "/").aligned(Align::Center));
+  add(parchmentText("最大HP表示", {3780, 5850, 600, 270}));
+  add(parchmentText("MP見出し", {2190, 6180, 750, 270}, "ＭＰ"));
+  add(parchmentText("現在MP表示", {2940, 6180, 600, 270}).aligned(Align::Right));
+  add(parchmentText("MP区切り", {3540, 6180, 240, 270}, "/").aligned(Align::Center));
+  add(parchmentText("最大MP表示", {3780, 6180, 600, 270}));
+  add(label("お金表示", {2190, 6510, 2430, 270}).colors(theme::kGold, kNoColor).bold());
+
+  // The place that is open, in the column beside the village.
+  add(rectangle("場所枠", {4740, 120, 2610, 6750}, theme::kDusk));
+  add(label("場所ボックス", {4740, 210, 2610, 300})
+          .withFont(theme::kGothic, 11, true)
+          .colors(theme::kGold, kNoColor)
+          .aligned(Align::Center)
+          .hidden());
+  add(picture("自宅", {5085, 570, 1920, 1920}, "place_home").hidden());
+  add(picture("道具屋", {5085, 570, 1920, 1920}, "place_shop").hidden());
+  add(picture("寺院", {5085, 570, 1920, 1920}, "place_temple").hidden());
+  add(parchmentText("メッセージボックス", {4860, 2580, 2370, 810}).hidden());
+  add(button("寝る", {5085, 3450, 1920, 420}, "寝る").hidden());
+  add(button("寄付", {4935, 3450, 2220, 420}, "１００　ＧＯＬＤを寄付").hidden());
+  for (size_t i = 0; i < kShop.size(); ++i) {
+    const ShopItem& item = kShop[i];
+    const int left = 4830 + static_cast<int>(i % 3) * 840;
+    const int top = 3450 + static_cast<int>(i / 3) * 1260;
+    add(picture(item.picture, {left, top, 750, 750}, item.asset).withTip(item.tip).hidden());
+    add(parchmentText(item.count, {left, top + 765, 750, 210}).aligned(Align::Center).hidden());
+    add(label(item.priceLabel, {left, top + 975, 750, 210}, item.priceCaption)
+            .colors(theme::kGold, kNoColor)
+            .aligned(Align::Center)
+            .hidden());
+  }
+  add(picture("戻るアイコン", {4980, 6000, 750, 750}, "icon_back").hidden());
+  add(parchmentText("出る", {5820, 6240, 900, 270}, "出る").hidden());
+
+  on("Image4", [this] { Image4_Click(); });
+  on("Image5", [this] { Image5_Click(); });
+  on("image8", [this] { image8_Click(); });
+  on("Image2", [this] { Image2_Click(); });
+  on("Image7", [this] { Image7_Click(); });
+  on("Image3", [this] { Image3_Click(); });
+  on("寝る", [this] { 寝る_Click(); });
+  on("寄付", [this] { 寄付_Click(); });
+  on("戻るアイコン", [this] { 戻るアイコン_Click(); });
+  for (size_t i = 0; i < kShop.size(); ++i) on(kShop[i].picture, [this, i] { BuyPotion(i); });
+}
+
+void VillageScreen::load() {
+  if (!LoadGame()) return;
+  record_.set(location, 1);
+  showHeroPanel();
+  ShowGold(kGoldOnOpening);
+}
+
+void VillageScreen::ShowGold(const char* caption) {
+  setCaption("お金表示", caption + decimal(record_[gold]));
+}
+
+void VillageScreen::EnterPlace() {
+  for (const Location& place : kLocations) setEnabled(place.picture, false);
+}
+
+void VillageScreen::LeavePlace() {
+  setVisible("メッセージボックス", false);
+  setVisible("場所ボックス", false);
+  for (const Location& place : kLocations) setEnabled(place.picture, true);
+}
+
+// Shows the place's picture, its name and the greeting, and the way out.
+void VillageScreen::ShowPlace(const char* place, const std::string& message) {
+  setVisible(place, true);
+  setCaption("メッセージボックス", message);
+  setVisible("メッセージボックス", true);
+  setVisible("出る", true);
+  setVisible("戻るアイコン", true);
+}
+
+void VillageScreen::SetShopShown(bool shown) {
+  for (const ShopItem& item : kShop) {
+    setVisible(item.picture, shown);
+    setVisible(item.count, shown);
+    setVisible(item.priceLabel, shown);
+  }
+}
+
+void VillageScreen::Image4_Click() {
+  EnterPlace();
+  ShowPlace("自宅", "おかえり、もう休むのかい？");
+  setCaption("場所ボックス", "自宅");
+  setVisible("場所ボックス", true);
+  setVisible("寝る", true);
+}
+
+void VillageScreen::寝る_Click() {
+  setCaption("メッセージボックス", record_.heroName + "のＨＰとＭＰは全回復した！");
+  setVisible("寝る", false);
+  record_.set(hp, record_[maxHp]);
+  record_.set(mp, record_[maxMp]);
+  setCaption("現在HP表示", decimal(record_[hp]));
+  setCaption("現在MP表示", decimal(record_[mp]));
+}
+
+void VillageScreen::Image5_Click() {
+  EnterPlace();
+  ShowPlace("道具屋", "いらっしゃいませ。何を買っていかれますか？");
+  setCaption("場所ボックス", "道具屋");
+  setVisible("場所ボックス", true);
+  for (size_t i = 0; i < kShop.size(); ++i) {
+    setCaption(kShop[i].count, decimal(record_[kPotions[i].countSlot]));
+  }
+  SetShopShown(true);
+}
+
+void VillageScreen::BuyPotion(size_t item) {
+  const int slot = kPotions[item].countSlot;
+  // Too little gold buys nothing, and neither does a count already at its limit.
+  if (record_[gold] < kShop[item].price || record_[slot] >= kSlotMax) return;
+  record_.add(slot, 1);
+  setCaption(kShop[item].count, decimal(record_[slot]));
+  record_.add(gold, -kShop[item].price);
+  ShowGold(kGoldAfterPaying);
+}
+
+void VillageScreen::image8_Click() {
+  EnterPlace();
+  // The temple names no place.
+  ShowPlace("寺院", "おお、" + record_.heroName +
+                        "。寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。");
+  setVisible("寄付", true);
+}
+
+void VillageScreen::寄付_Click() {
+  if (record_[gold] < kDonation) {
+    setCaption("メッセージボックス", "寄付金がたりないようじゃのぉ");
+    return;
+  }
+  record_.add(gold, -kDonation);
+  setCaption("メッセージボックス", "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。");
+  ShowGold(kGoldAfterPaying);
+  // The prayer raises one of the five spirit bonuses, unseen.
+  const int k = app().random().roll(5);
+  record_.add(spiritAttack + k - 1, 1);
+}
+
+void VillageScreen::戻るアイコン_Click() {
+  SetShopShown(false);
+  setVisible("出る", false);
+  setVisible("戻るアイコン", false);
+  LeavePlace();
+  for (const char* name : {"道具屋", "寄付", "寺院", "自宅", "寝る"}) setVisible(name, false);
+}
+
+void VillageScreen::Image2_Click() {
+  record_.set(location, 1);
+  SwitchScreen(screens::kStatus);
+}
+
+void VillageScreen::Image7_Click() {
+  SwitchScreen(screens::kCave);
+}
+
+void VillageScreen::Image3_Click() {
+  if (SaveGame()) app().endProgram();
+}
+
+}  // namespace tv

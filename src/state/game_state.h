@@ -82,7 +82,9 @@ struct GameState {
 
   int operator[](int slot) const { return values.at(slot); }
   void set(int slot, long long value) { values.at(slot) = clampToSlot(value); }
-  void add(int slot, long long amount) { set(slot, static_cast<long long>(values.at(slot)) + amount); }
+  void add(int slot, long long amount) {
+    set(slot, static_cast<long long>(values.at(slot)) + amount);
+  }
 
   bool operator==(const GameState&) const = default;
 };
@@ -92,6 +94,17 @@ struct GameState {
 std::string_view slotName(int slot);
 // A slot by record name or by decimal index "0".."100".
 std::optional<int> slotByName(std::string_view name);
+
+// The four combat sums before rounding, each formed left to right in double precision. The
+// record stores them rounded half to even; the status screen shows them cut to their integer
+// part.
+struct CombatSums {
+  double sword;
+  double shield;
+  double punch;
+  double kick;
+};
+CombatSums combatSums(const GameState& state);
 
 // Recomputes swordAttack, shieldDefence, punchAttack and kickAttack from the attributes.
 void DerivedCombatValues(GameState& state);

@@ -1,5 +1,9 @@
 #include "screens/registry.h"
 
+#include "screens/info/item_screen.h"
+#include "screens/info/skill_list_screen.h"
+#include "screens/info/spirit_body_screen.h"
+#include "screens/info/status_screen.h"
 #include "screens/screen_names.h"
 #include "screens/story/closing_screen.h"
 #include "screens/story/opening_screen.h"
@@ -20,11 +24,11 @@ ScreenFactory make() {
 
 const ScreenRegistry& gameScreens() {
   static const ScreenRegistry registry = {
-      {screens::kTitle, make<TitleScreen>()},
-      {screens::kStaff, make<StaffScreen>()},
-      {screens::kVersion, make<VersionScreen>()},
-      {screens::kOpening, make<OpeningScreen>()},
-      {screens::kClosing, make<ClosingScreen>()},
+      {screens::kTitle, make<TitleScreen>()},      {screens::kStaff, make<StaffScreen>()},
+      {screens::kVersion, make<VersionScreen>()},  {screens::kOpening, make<OpeningScreen>()},
+      {screens::kClosing, make<ClosingScreen>()},  {screens::kStatus, make<StatusScreen>()},
+      {screens::kItems, make<ItemScreen>()},       {screens::kSpiritBody, make<SpiritBodyScreen>()},
+      {screens::kSkills, make<SkillListScreen>()},
   };
   return registry;
 }

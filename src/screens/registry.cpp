@@ -1,6 +1,10 @@
 #include "screens/registry.h"
 
 #include "screens/create/create_screen.h"
+#include "screens/info/item_screen.h"
+#include "screens/info/skill_list_screen.h"
+#include "screens/info/spirit_body_screen.h"
+#include "screens/info/status_screen.h"
 #include "screens/screen_names.h"
 #include "screens/story/closing_screen.h"
 #include "screens/story/opening_screen.h"
@@ -29,6 +33,10 @@ const ScreenRegistry& gameScreens() {
       {screens::kCreate, make<CreateScreen>()},
       {screens::kOpening, make<OpeningScreen>()},
       {screens::kVillage, make<VillageScreen>()},
+      {screens::kStatus, make<StatusScreen>()},
+      {screens::kItems, make<ItemScreen>()},
+      {screens::kSpiritBody, make<SpiritBodyScreen>()},
+      {screens::kSkills, make<SkillListScreen>()},
       {screens::kClosing, make<ClosingScreen>()},
       // clang-format on
   };

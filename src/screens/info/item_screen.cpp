@@ -1,0 +1,139 @@
+#include "screens/info/item_screen.h"
+
+#include "screens/info/info_style.h"
+#include "screens/potions.h"
+#include "screens/quest_stages.h"
+#include "screens/screen_names.h"
+#include "ui/app.h"
+
+namespace tv {
+
+using info::px;
+
+namespace {
+
+struct PotionIcon {
+  const char* icon;
+  const char* asset;
+  const char* count;   // the label beside the icon
+  const char* effect;  // the caption under it
+};
+
+// In the order of kPotions: the three 回復薬, then the three 魔法薬.
+constexpr PotionIcon kPotionIcons[] = {
+    {"Image1", "potion_hp_small", "回復薬A", "ＨＰを約１０回復"},
+    {"Image2", "potion_hp_medium", "回復薬B", "ＨＰを約５０回復"},
+    {"Image3", "potion_hp_large", "回復薬C", "ＨＰを全回復"},
+    {"Image4", "potion_mp_small", "魔法薬A", "ＭＰを約１０回復"},
+    {"Image5", "potion_mp_medium", "魔法薬B", "ＭＰを約５０回復"},
+    {"Image6", "potion_mp_large", "魔法薬C", "ＭＰを全回復"},
+};
+static_assert(std::size(kPotionIcons) == kPotions.size());
+
+constexpr const char* kHelp =
+    "回復薬、魔法薬のアイコンをクリックするとそのアイテムを使用します。アイコンの横の数字はその"
+    "アイテムの個数です。　　　　　　　　イベントアイテムをコンプリートするとなにかいい事があるか"
+    "も！";
+
+// The event items the quest stages stand for, run together: the first place tells how far the
+// main quest has gone, the other three which tablets are held.
+std::string eventItems(const GameState& state) {
+  std::string first;
+  switch (state[waterTablet]) {
+    case stage::kWaterTabletWon:
+      first = "精霊の石版（水の紋）";
+      break;
+    case stage::kSpiritKeyTaken:
+      first = "精霊の鍵";
+      break;
+    case stage::kFinalTrialWon:
+      first = "精霊の血判状";
+      break;
+  }
+  const auto held = [&](Slot slot, int won, const char* item) {
+    return state[slot] == won ? item : "";
+  };
+  return first + held(fireTablet, stage::kFireTabletWon, "精霊の石版（火の紋）") +
+         held(windTablet, stage::kWindTabletWon, "精霊の石版（風の紋）") +
+         held(earthTablet, stage::kEarthTabletWon, "精霊の石版（土の紋）");
+}
+
+}  // namespace
+
+ItemScreen::ItemScreen(App& app) : GameScreen(app, screens::kItems, screens::kItems, 7050, 6165) {
+  setBackground(theme::kNight);
+
+  // The hero.
+  add(info::panel("人物欄", px(8, 8, 144, 248)));
+  addPortraits(px(16, 16, 128, 128));
+  add(info::valueLabel("名前", px(16, 150, 128, 22)).withFont(theme::kMincho, 12, true));
+  add(info::captionLabel("性別", px(16, 174, 128, 16), ""));
+  add(info::captionLabel("レベル見出し", px(16, 194, 56, 16), "レベル："));
+  add(info::valueLabel("レベル", px(72, 194, 40, 16)));
+  for (Control& part :
+       info::ratioRow("HP", "ＨＰ：", "現在HP表示", "最大HP表示", 16, 214, 36, 40)) {
+    add(std::move(part));
+  }
+  for (Control& part :
+       info::ratioRow("MP", "ＭＰ：", "現在MP表示", "最大MP表示", 16, 234, 36, 40)) {
+    add(std::move(part));
+  }
+
+  // The potions, a row of three for each kind.
+  add(info::panel("薬欄", px(160, 8, 302, 190)));
+  add(info::heading("回復薬見出し", px(168, 12, 80, 18), "回復薬"));
+  add(info::heading("魔法薬見出し", px(168, 102, 80, 18), "魔法薬"));
+  for (int i = 0; i < 6; ++i) {
+    const PotionIcon& potion = kPotionIcons[i];
+    const int left = 168 + i % 3 * 98;
+    const int top = 30 + i / 3 * 90;
+    add(picture(potion.icon, px(left, top, 50, 50), potion.asset).withTip(potion.effect));
+    add(info::valueLabel(potion.count, px(left + 54, top + 14, 40, 24))
+            .withFont(theme::kGothic, 14, true));
+    add(info::captionLabel(std::string(potion.count) + "効果", px(left - 2, top + 52, 98, 14),
+                           potion.effect)
+            .points(8));
+    on(potion.icon, [this, i] { drink(i); });
+  }
+
+  // The event items, and how to use this screen.
+  add(info::panel("イベントアイテム欄", px(160, 206, 302, 84)));
+  add(info::heading("イベントアイテム見出し", px(168, 210, 200, 18), "イベントアイテム"));
+  add(info::valueLabel("イベントアイテム", px(168, 230, 286, 54)));
+  add(info::panel("説明欄", px(160, 298, 302, 105)));
+  add(info::captionLabel("説明", px(168, 305, 288, 92), kHelp));
+
+  add(picture("戻るアイコン", px(16, 345, 50, 50), "icon_back").withTip("戻る"));
+  add(info::captionLabel("戻るラベル", px(72, 362, 60, 16), "戻る"));
+  on("戻るアイコン", [this] { 戻るアイコン_Click(); });
+}
+
+void ItemScreen::load() {
+  if (!LoadGame()) return;
+  showHeroPanel();
+  for (size_t i = 0; i < kPotions.size(); ++i) {
+    setCaption(kPotionIcons[i].count, decimal(record_[kPotions[i].countSlot]));
+  }
+  setCaption("イベントアイテム", eventItems(record_));
+}
+
+void ItemScreen::drink(int index) {
+  const Potion& potion = kPotions[index];
+  if (record_[potion.countSlot] < 1) return;
+  record_.add(potion.countSlot, -1);
+  setCaption(kPotionIcons[index].count, decimal(record_[potion.countSlot]));
+  int d7 = 0;
+  if (potion.effect != PotionEffect::Full) {
+    app().random().reseed();
+    d7 = app().random().roll(7);
+  }
+  restoreWithPotion(record_, potion, d7);
+  setCaption(potion.currentSlot == hp ? "現在HP表示" : "現在MP表示",
+             decimal(record_[potion.currentSlot]));
+}
+
+void ItemScreen::戻るアイコン_Click() {
+  SwitchScreen(screens::kStatus);
+}
+
+}  // namespace tv

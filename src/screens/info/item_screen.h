@@ -1,0 +1,21 @@
+// The item screen: the potions, which can be drunk here outside battle, and the event items
+// earned in the spirit cave.
+#pragma once
+
+#include "screens/game_screen.h"
+
+namespace tv {
+
+class ItemScreen : public GameScreen {
+ public:
+  explicit ItemScreen(App& app);
+
+  void load() override;
+
+ private:
+  // Drinks one of the potion kPotions[index] shows on icon Image<index + 1>.
+  void drink(int index);
+  void 戻るアイコン_Click();
+};
+
+}  // namespace tv

@@ -1,0 +1,114 @@
+#include "screens/info/spirit_body_screen.h"
+
+#include "screens/info/info_style.h"
+#include "screens/screen_names.h"
+#include "ui/app.h"
+
+namespace tv {
+
+using info::px;
+
+namespace {
+
+// The monsters whose spirit body can be absorbed, by their type id.
+struct SpiritBody {
+  int type;
+  const char* name;
+  const char* asset;
+  int width;  // the picture's size in pixels
+  int height;
+};
+
+constexpr SpiritBody kSpiritBodies[] = {
+    {3, "ウィルオーウィスプ", "monster_wisp", 100, 100},
+    {6, "慈悲のあらわれ", "monster_priestess", 80, 130},
+    {7, "情熱のあらわれ", "monster_warrior", 90, 140},
+    {8, "精神のあらわれ", "monster_witch", 115, 150},
+    {14, "ニンフ", "monster_nymph", 56, 110},
+};
+
+// Every spirit body the hero can absorb lives in the spirit cave.
+constexpr const char* kHome = "精霊の洞窟";
+
+struct Bonus {
+  const char* name;  // the label that shows the value
+  const char* text;  // the caption beside it
+  Slot slot;
+};
+
+constexpr Bonus kBonuses[] = {
+    {"付加攻撃力", "攻撃力", spiritAttack},  {"付加防御力", "防御力", spiritDefence},
+    {"付加敏捷値", "敏捷値", spiritAgility}, {"付加精神力", "精神力", spiritSpirit},
+    {"付加魅力", "魅力", spiritCharm},
+};
+
+constexpr const char* kExplanation =
+    "精神体は一固体しか取り込めません。したがって、新たに精神体を取り込むと、もともと居た精神体は"
+    "解放されてしまいます。精神体は、戦闘中に説得を成功させると、取り込むことができます。なお、"
+    "精神体の持つ戦闘付加値は、戦闘中のみ付加される能力です。戦闘付加値は、寺院でも上昇させること"
+    "ができます。";
+
+std::string pictureName(int type) {
+  return "精神体" + decimal(type);
+}
+
+}  // namespace
+
+SpiritBodyScreen::SpiritBodyScreen(App& app)
+    : GameScreen(app, screens::kSpiritBody, "精神体ステータス", 7215, 6285) {
+  setBackground(theme::kNight);
+
+  // The picture, centred on its panel.
+  add(info::panel("精神体欄", px(8, 8, 200, 270)));
+  for (const SpiritBody& body : kSpiritBodies) {
+    const Rect at =
+        px(8 + (200 - body.width) / 2, 8 + (270 - body.height) / 2, body.width, body.height);
+    add(picture(pictureName(body.type), at, body.asset).hidden());
+  }
+
+  add(info::captionLabel("精神体見出し", px(220, 14, 100, 16), "精神体"));
+  add(info::valueLabel("精神体名前", px(220, 32, 253, 30)).withFont(theme::kMincho, 18, true));
+  add(info::rule("名前区切り", px(220, 68, 253, 1)));
+  add(info::captionLabel("出現場所見出し", px(220, 78, 64, 16), "出現場所"));
+  add(info::valueLabel("出現場所", px(288, 78, 185, 16)));
+
+  add(info::panel("戦闘付加値欄", px(220, 108, 253, 170)));
+  add(info::heading("戦闘付加値見出し", px(232, 116, 120, 18), "戦闘付加値"));
+  for (int i = 0; i < 5; ++i) {
+    const Bonus& bonus = kBonuses[i];
+    const int top = 146 + i * 24;
+    add(info::captionLabel(std::string(bonus.name) + "見出し", px(248, top, 80, 16), bonus.text));
+    add(info::valueLabel(bonus.name, px(328, top, 60, 16)).aligned(Align::Right));
+  }
+
+  add(info::panel("説明欄", px(8, 286, 400, 125)));
+  add(info::captionLabel("説明", px(18, 296, 382, 110), kExplanation).points(10));
+
+  add(picture("戻るアイコン", px(423, 342, 50, 50), "icon_back").withTip("戻る"));
+  add(info::captionLabel("戻るラベル", px(418, 394, 60, 16), "戻る").aligned(Align::Center));
+  on("戻るアイコン", [this] { 戻るアイコン_Click(); });
+}
+
+void SpiritBodyScreen::load() {
+  if (!LoadGame()) return;
+  // The bonuses show even without a spirit body: temple donations raise them too.
+  for (const Bonus& bonus : kBonuses) setCaption(bonus.name, decimal(record_[bonus.slot]));
+
+  const int type = record_[spiritBody];
+  if (type == 0) {
+    setCaption("精神体名前", "----------");
+    return;
+  }
+  for (const SpiritBody& body : kSpiritBodies) {
+    if (body.type != type) continue;
+    setCaption("精神体名前", body.name);
+    setVisible(pictureName(type), true);
+    setCaption("出現場所", kHome);
+  }
+}
+
+void SpiritBodyScreen::戻るアイコン_Click() {
+  SwitchScreen(screens::kStatus);
+}
+
+}  // namespace tv

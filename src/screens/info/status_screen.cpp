@@ -1,0 +1,195 @@
+#include "screens/info/status_screen.h"
+
+#include <cmath>
+
+#include "screens/info/info_style.h"
+#include "screens/info/weapon_name.h"
+#include "screens/screen_names.h"
+#include "ui/app.h"
+
+namespace tv {
+
+using info::px;
+
+namespace {
+
+struct Attribute {
+  const char* name;  // the label that shows "：　" and the value
+  Slot slot;
+};
+
+// Row by row, three to a row.
+constexpr Attribute kAttributes[] = {
+    {"腕力", strength}, {"知力", intellect}, {"敏捷値", agility},
+    {"体力", vitality}, {"魔力", magic},     {"洞察力", insight},
+    {"精神力", spirit}, {"集中力", focus},   {"魅力", charm},
+};
+
+struct Ability {
+  const char* icon;
+  const char* asset;
+  const char* value;  // the label under the icon
+  const char* help;   // what a click on the icon explains
+};
+
+constexpr Ability kAbilities[] = {
+    {"剣アイコン", "icon_sword", "剣", "剣を使っての攻撃力です。"},
+    {"盾アイコン", "icon_shield", "盾", "基本防御力です。"},
+    {"パンチアイコン", "icon_punch", "パンチ", "体術・掌技の攻撃力です。"},
+    {"キックアイコン", "icon_kick", "キック", "体術・蹴技の攻撃力です。"},
+    {"火属性アイコン", "icon_fire", "火", "火の精霊力です。"},
+    {"水属性アイコン", "icon_water", "水", "水の精霊力です。"},
+    {"風属性アイコン", "icon_wind", "風", "風の精霊力です。"},
+    {"土属性アイコン", "icon_earth", "土", "土の精霊力です。"},
+};
+
+struct Way {
+  const char* icon;
+  const char* asset;
+  const char* text;  // the caption under the icon
+};
+
+constexpr Way kWays[] = {
+    {"Image1", "icon_skills", "スキル"},
+    {"Image2", "icon_spirit_body", "精神体"},
+    {"アイテムアイコン", "icon_items", "アイテム"},
+    {"戻るアイコン", "icon_back", "戻る"},
+};
+
+// The screen the back icon returns to, by where the hero came from; none for another place.
+const char* returnScreenFor(int place) {
+  switch (place) {
+    case 1:
+      return screens::kVillage;
+    case 2:
+      return screens::kCave;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+StatusScreen::StatusScreen(App& app)
+    : GameScreen(app, screens::kStatus, screens::kStatus, 7215, 6285) {
+  setBackground(theme::kNight);
+
+  // The hero: portrait, name, level, experience, HP and MP, and the weapon.
+  add(info::panel("人物欄", px(8, 8, 465, 144)));
+  addPortraits(px(16, 16, 128, 128));
+  add(info::valueLabel("名前", px(156, 14, 210, 24)).withFont(theme::kMincho, 14, true));
+  add(info::captionLabel("性別", px(372, 20, 93, 16), ""));
+  add(info::captionLabel("レベル見出し", px(156, 48, 44, 16), "レベル"));
+  add(info::valueLabel("レベル", px(200, 48, 44, 16)));
+  for (Control& part :
+       info::ratioRow("経験値", "経験値", "経験値現在", "経験値最大", 312, 48, 44, 44)) {
+    add(std::move(part));
+  }
+  for (Control& part : info::ratioRow("HP", "ＨＰ", "現在HP表示", "最大HP表示", 156, 68, 44, 44)) {
+    add(std::move(part));
+  }
+  for (Control& part : info::ratioRow("MP", "ＭＰ", "現在MP表示", "最大MP表示", 312, 68, 44, 44)) {
+    add(std::move(part));
+  }
+  add(info::rule("武器区切り", px(156, 92, 309, 1)));
+  add(info::heading("武器見出し", px(156, 100, 40, 16), "武器"));
+  add(info::valueLabel("武器表示", px(200, 100, 265, 32)));
+  add(info::captionLabel("武器攻撃力見出し", px(200, 132, 60, 16), "攻撃力"));
+  add(info::valueLabel("武器攻撃力表示", px(260, 132, 40, 16)));
+
+  // The nine attributes, three to a row.
+  add(info::panel("能力値欄", px(8, 160, 465, 68)));
+  for (int i = 0; i < 9; ++i) {
+    const int left = 24 + i % 3 * 150;
+    const int top = 168 + i / 3 * 18;
+    const std::string name = kAttributes[i].name;
+    add(info::captionLabel(name + "見出し", px(left, top, 56, 16), name));
+    add(info::valueLabel(name, px(left + 56, top, 90, 16)));
+  }
+
+  // The eight combat abilities, each an icon that explains itself.
+  add(info::panel("戦闘能力欄", px(8, 236, 465, 100)));
+  add(info::heading("戦闘能力見出し", px(16, 240, 80, 18), "戦闘能力"));
+  add(info::captionLabel("メッセージ", px(100, 243, 365, 16), "").points(8));
+  for (int i = 0; i < 8; ++i) {
+    const Ability& ability = kAbilities[i];
+    const int left = 19 + i * 56;
+    add(picture(ability.icon, px(left, 262, 50, 50), ability.asset).withTip(ability.help));
+    add(info::valueLabel(ability.value, px(left - 3, 314, 56, 16)).aligned(Align::Center));
+    on(ability.icon, [this, help = ability.help] { this->app().dialogs().message(help); });
+  }
+
+  // Money, and the ways out.
+  add(info::valueLabel("お金表示", px(16, 362, 200, 24))
+          .withFont(theme::kMincho, 14, true)
+          .colors(theme::kGold, kNoColor));
+  for (int i = 0; i < 4; ++i) {
+    const Way& way = kWays[i];
+    const int left = 236 + i * 60;
+    add(picture(way.icon, px(left, 346, 50, 50), way.asset).withTip(way.text));
+    add(info::captionLabel(std::string(way.icon) + "ラベル", px(left - 5, 398, 60, 16), way.text)
+            .aligned(Align::Center));
+  }
+  on("Image1", [this] { Image1_Click(); });
+  on("Image2", [this] { Image2_Click(); });
+  on("アイテムアイコン", [this] { アイテムアイコン_Click(); });
+  on("戻るアイコン", [this] { 戻るアイコン_Click(); });
+}
+
+void StatusScreen::初期化() {
+  if (!LoadGame()) return;
+  ShowStatus();
+}
+
+void StatusScreen::ShowStatus() {
+  showHeroPanel();
+  setCaption("経験値現在", decimal(record_[exp]));
+  setCaption("経験値最大", decimal(record_[expNext]));
+  setCaption("メッセージ", "戦闘能力のアイコンをクリックするとアイコンの意味が表示されます。");
+  for (const Attribute& attribute : kAttributes) {
+    setCaption(attribute.name, "：　" + decimal(record_[attribute.slot]));
+  }
+
+  updateWeaponWords(record_);
+  setCaption("武器表示", weaponName(record_));
+  setCaption("武器攻撃力表示", decimal(record_[weaponPower]));
+
+  // The screen cuts the combat sums to their integer part; the record keeps them rounded.
+  const CombatSums sums = combatSums(record_);
+  const long long shown[] = {
+      static_cast<long long>(std::floor(sums.sword)),
+      static_cast<long long>(std::floor(sums.shield)),
+      static_cast<long long>(std::floor(sums.punch)),
+      static_cast<long long>(std::floor(sums.kick)),
+      record_[fireValue],
+      record_[waterValue],
+      record_[windValue],
+      record_[earthValue],
+  };
+  for (int i = 0; i < 8; ++i) setCaption(kAbilities[i].value, decimal(shown[i]));
+
+  setCaption("お金表示", "ＧＯＬＤ：" + decimal(record_[gold]));
+}
+
+void StatusScreen::Image1_Click() {
+  SwitchScreen(screens::kSkills);
+}
+
+void StatusScreen::Image2_Click() {
+  SwitchScreen(screens::kSpiritBody);
+}
+
+void StatusScreen::アイテムアイコン_Click() {
+  SwitchScreen(screens::kItems);
+}
+
+void StatusScreen::戻るアイコン_Click() {
+  if (const char* next = returnScreenFor(record_[location])) {
+    SwitchScreen(next);
+    return;
+  }
+  // Nowhere to go back to: save and close, and with no window left the program ends.
+  if (SaveGame()) app().close(*this);
+}
+
+}  // namespace tv

@@ -1,5 +1,6 @@
 #include "screens/registry.h"
 
+#include "screens/dungeon/cave_screen.h"
 #include "screens/screen_names.h"
 #include "screens/story/closing_screen.h"
 #include "screens/story/opening_screen.h"
@@ -25,6 +26,7 @@ const ScreenRegistry& gameScreens() {
       {screens::kVersion, make<VersionScreen>()},
       {screens::kOpening, make<OpeningScreen>()},
       {screens::kClosing, make<ClosingScreen>()},
+      {screens::kCave, make<CaveScreen>()},
   };
   return registry;
 }

@@ -121,14 +121,14 @@ void CaveScreen::EnableCaveControls() {
 }
 
 void CaveScreen::RollEncounter() {
-  encounterRoll_ = static_cast<int16_t>(app().random().roll(kEncounterOdds));
-  if (encounterRoll_ == 1) MeetMonster(kMessageLines[0]);
+  const int encounterRoll = app().random().roll(kEncounterOdds);
+  if (encounterRoll == 1) MeetMonster(kMessageLines[0]);
 }
 
 // Line 1 already says the door opened, so the encounter goes on line 2.
 void CaveScreen::RollDoorEncounter() {
-  encounterRoll_ = static_cast<int16_t>(app().random().roll(kDoorEncounterOdds));
-  if (encounterRoll_ == 1) MeetMonster(kMessageLines[1]);
+  const int encounterRoll = app().random().roll(kDoorEncounterOdds);
+  if (encounterRoll == 1) MeetMonster(kMessageLines[1]);
 }
 
 void CaveScreen::MeetMonster(const char* line) {

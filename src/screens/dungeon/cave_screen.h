@@ -89,7 +89,6 @@ class CaveScreen : public GameScreen {
   int16_t nextCol_ = 0;
   int16_t nextRow_ = 0;
   int16_t currentFloor_ = 0;
-  int16_t encounterRoll_ = 0;
   Direction lastDirection_ = Direction::None;
 };
 

@@ -18,6 +18,9 @@ constexpr Color kLightBlue = Color::rgb24(0x8080FF);
 constexpr Color kLightCyan = Color::rgb24(0x80FFFF);
 constexpr Color kLightGreen = Color::rgb24(0x80FF80);
 
+// The location slot's value for a game to continue in the cave.
+constexpr int kInTheCave = 2;
+
 // One time in 50 on every step, one time in 3 behind a door just opened.
 constexpr int kEncounterOdds = 50;
 constexpr int kDoorEncounterOdds = 3;
@@ -47,6 +50,8 @@ CaveScreen::CaveScreen(App& app) : GameScreen(app, screens::kCave, "精霊の洞
   add(label("名前", {4800, 1800, 1545, 255}).aligned(Align::Center));
   add(label("性別", {5160, 2160, 855, 180}, "性別 ："));
   add(rectangle("Shape6", {4680, 2520, 1815, 375}, kLightCyan));
+  // The level and the HP and MP figures grow with the hero: these labels size themselves to
+  // their text.
   add(label("レベルlabel", {5040, 2640, 585, 180}, "レベル：").sized());
   add(label("レベル", {5880, 2640, 90, 180}, "0").aligned(Align::Center).sized());
   add(rectangle("Shape2", {4680, 3000, 1815, 735}, kLightGreen));
@@ -96,7 +101,7 @@ void CaveScreen::Form_Load() {
 
 void CaveScreen::初期設定() {
   grid_ = cave::CaveGrid::level();
-  record_.set(location, 2);
+  record_.set(location, kInTheCave);
   heroCol_ = clampToSlot(record_[posX] + 2);
   heroRow_ = clampToSlot(record_[posY] + 2);
   nextCol_ = heroCol_;
@@ -139,7 +144,7 @@ void CaveScreen::MeetMonster(const char* line) {
 
 // The battle, the status screen and the next visit put the hero back on the tentative cell.
 void CaveScreen::RecordCavePosition() {
-  record_.set(location, 2);
+  record_.set(location, kInTheCave);
   record_.set(floor, currentFloor_);
   record_.set(posX, nextCol_ - 2);
   record_.set(posY, nextRow_ - 2);

@@ -163,6 +163,15 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
       palette.setColor(QPalette::Text, color(now.fore));
     }
     if (!now.back.none) palette.setColor(QPalette::Window, color(now.back));
+    if (!now.fore.none) {
+      // A disabled control draws its own text colour greyed: halfway to what lies behind it.
+      const QColor behind = palette.color(QPalette::Active, QPalette::Window);
+      const QColor fore = color(now.fore);
+      const QColor greyed((fore.red() + behind.red()) / 2, (fore.green() + behind.green()) / 2,
+                          (fore.blue() + behind.blue()) / 2);
+      palette.setColor(QPalette::Disabled, QPalette::WindowText, greyed);
+      palette.setColor(QPalette::Disabled, QPalette::Text, greyed);
+    }
     w->setPalette(palette);
     w->setAutoFillBackground(!now.back.none);
   }

@@ -1,6 +1,7 @@
 #include "screens/registry.h"
 
 #include "screens/create/create_screen.h"
+#include "screens/dungeon/cave_screen.h"
 #include "screens/info/item_screen.h"
 #include "screens/info/skill_list_screen.h"
 #include "screens/info/spirit_body_screen.h"
@@ -33,6 +34,7 @@ const ScreenRegistry& gameScreens() {
       {screens::kCreate, make<CreateScreen>()},
       {screens::kOpening, make<OpeningScreen>()},
       {screens::kVillage, make<VillageScreen>()},
+      {screens::kCave, make<CaveScreen>()},
       {screens::kStatus, make<StatusScreen>()},
       {screens::kItems, make<ItemScreen>()},
       {screens::kSpiritBody, make<SpiritBodyScreen>()},

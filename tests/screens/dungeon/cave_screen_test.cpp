@@ -1,0 +1,330 @@
+// The cave screen as a whole: its layout, and what it writes to the save file as the hero leaves
+// it for the battle, the status screen, the village or the end of the program.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "screens/dungeon/cave_view.h"
+#include "screens/registry.h"
+#include "screens/screen_names.h"
+#include "script_services.h"
+#include "state/save_file.h"
+#include "ui/app.h"
+
+namespace tv {
+namespace {
+
+// Answers the Yes/No boxes from a queue and notes what the save file held at each question.
+class QuestionDialogs : public Dialogs {
+ public:
+  explicit QuestionDialogs(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  void message(const std::string&) override {}
+  bool ask(const std::string& text) override {
+    questions.push_back(text);
+    fileAtQuestion.push_back(LoadGame(dir_));
+    if (answers.empty()) {
+      ADD_FAILURE() << "no answer for " << text;
+      return false;
+    }
+    const bool yes = answers.front();
+    answers.erase(answers.begin());
+    return yes;
+  }
+
+  std::vector<bool> answers;
+  std::vector<std::string> questions;
+  std::vector<std::optional<GameState>> fileAtQuestion;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+class CaveScreenTest : public ::testing::Test {
+ protected:
+  CaveScreenTest()
+      : dir_(std::filesystem::temp_directory_path() /
+             ("cave_screen_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+        dialogs_(dir_) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    random_.setDefault(2);  // no monster unless a test queues a 1
+  }
+  ~CaveScreenTest() override { std::filesystem::remove_all(dir_); }
+
+  // Writes the record and starts a program with the cave open on it.
+  void openCave(std::initializer_list<std::pair<int, int>> slots) {
+    GameState record;
+    record.heroName = "アレン";
+    for (const auto& [slot, value] : slots) record.set(slot, value);
+    ASSERT_TRUE(SaveGame(dir_, record, [](int) { return 1; }));
+    startCave();
+  }
+  // A fresh program that opens the cave on the save file as it is.
+  void startCave() {
+    app_ = std::make_unique<App>(Services{dialogs_, random_, dir_}, gameScreens());
+    app_->replaceAll(screens::kCave);
+    ASSERT_NE(cave(), nullptr);
+  }
+  Screen* cave() const { return app_->find(screens::kCave); }
+  void keys(std::initializer_list<int> codes) {
+    for (int code : codes) app_->keyDown(*cave(), code, 0);
+  }
+  void click(const char* control) { app_->click(*cave(), control); }
+  GameState saved() const { return LoadGame(dir_).value(); }
+  const std::string& caption(const char* control) const { return cave()->find(control)->caption; }
+
+  std::filesystem::path dir_;
+  scenario::ScriptRandom random_;
+  QuestionDialogs dialogs_;
+  std::unique_ptr<App> app_;
+};
+
+constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+
+TEST_F(CaveScreenTest, DesignedLayout) {
+  openCave({{floor, 1}});
+  EXPECT_EQ(cave()->widthTwips() / kTwipsPerPixel, 451);
+  EXPECT_EQ(cave()->heightTwips() / kTwipsPerPixel, 386);
+  EXPECT_EQ(cave()->caption(), "精霊の洞窟");
+  EXPECT_EQ(cave()->background(), kBlack);
+  const std::pair<const char*, Rect> designed[] = {
+      {"洞窟名label", {240, 240, 3150, 240}},
+      {"マップメイン画面", {240, 600, 3150, 3150}},
+      {"階数label", {3600, 240, 975, 255}},
+      {"横座標label", {3600, 600, 945, 240}},
+      {"縦座標label", {3600, 960, 945, 240}},
+      {"Image1", {3600, 1440, 495, 495}},
+      {"Label1", {3600, 2040, 810, 180}},
+      {"Image2", {3600, 2400, 495, 495}},
+      {"Label2", {3600, 3000, 720, 180}},
+      {"Shape1", {4680, 240, 1815, 2175}},
+      {"顔絵表示1", {4920, 360, 1305, 1305}},
+      {"顔絵表示9", {4920, 360, 1305, 1305}},
+      {"名前", {4800, 1800, 1545, 255}},
+      {"性別", {5160, 2160, 855, 180}},
+      {"Shape6", {4680, 2520, 1815, 375}},
+      {"レベルlabel", {5040, 2640, 585, 180}},
+      {"レベル", {5880, 2640, 90, 180}},
+      {"Shape2", {4680, 3000, 1815, 735}},
+      {"HPlabel", {4800, 3120, 360, 225}},
+      {"現在HP表示", {5400, 3120, 270, 180}},
+      {"スラッシュ1", {5760, 3120, 90, 180}},
+      {"最大HP表示", {6120, 3120, 270, 180}},
+      {"MPlabel", {4800, 3480, 390, 180}},
+      {"現在MP表示", {5400, 3480, 270, 180}},
+      {"スラッシュ2", {5760, 3480, 90, 180}},
+      {"最大MP表示", {6120, 3480, 270, 180}},
+      {"メッセージボックス", {240, 3960, 6255, 1455}},
+      {"メッセージ1", {360, 4080, 6015, 255}},
+      {"メッセージ2", {360, 4320, 6015, 255}},
+      {"メッセージ3", {360, 4560, 6015, 255}},
+      {"メッセージ4", {360, 4800, 6015, 255}},
+      {"ボス戦闘へ", {5280, 4920, 1095, 375}},
+      {"メッセージ終了", {5280, 4920, 1095, 375}},
+      {"決定ボタン", {5280, 4920, 1095, 375}},
+  };
+  for (const auto& [name, rect] : designed) {
+    ASSERT_NE(cave()->find(name), nullptr) << name;
+    EXPECT_EQ(cave()->find(name)->rect, rect) << name;
+  }
+  // The view: black on grey in the fixed-pitch font, sized to its text.
+  const Control& view = *cave()->find("マップメイン画面");
+  EXPECT_EQ(view.font, (Font{"ＭＳ 明朝", 30, true}));
+  EXPECT_TRUE(view.autoSize);
+  EXPECT_EQ(view.fore, kBlack);
+  EXPECT_EQ(view.back, Color::rgb24(0x808080));
+  EXPECT_EQ(cave()->find("メッセージ1")->font, (Font{"ＭＳ Ｐゴシック", 11.25, true}));
+  EXPECT_TRUE(cave()->keyPreview());
+}
+
+// The climb out of floor 1 saves the record as it stands before asking, then once more with the
+// entrance position, and the village opens. location stays 2 for the village to change.
+TEST_F(CaveScreenTest, ClimbingOutOfFloorOneSavesTwiceAndOpensTheVillage) {
+  openCave({{floor, 1}, {posX, 0}, {posY, 1}, {gold, 321}});
+  dialogs_.answers = {true};
+  keys({kUp});
+  ASSERT_EQ(dialogs_.questions,
+            std::vector<std::string>{"町に戻る前に内容保存をお勧めします！階段をのぼりますか？"});
+  const GameState& first = dialogs_.fileAtQuestion[0].value();
+  EXPECT_EQ(first[location], 2);
+  EXPECT_EQ(first[posY], 1);  // the position is not copied before this save
+  EXPECT_EQ(first[gold], 321);
+
+  const GameState second = saved();
+  EXPECT_EQ(second[location], 2);
+  EXPECT_EQ(second[floor], 1);
+  EXPECT_EQ(second[posX], 0);
+  EXPECT_EQ(second[posY], 0);
+  EXPECT_EQ(second[gold], 321);
+  EXPECT_EQ(app_->unknownScreens(), std::vector<std::string>{screens::kVillage});
+  EXPECT_EQ(cave(), nullptr);
+}
+
+TEST_F(CaveScreenTest, AnsweringNoOnFloorOneStaysInTheCave) {
+  openCave({{floor, 1}, {posX, 0}, {posY, 1}});
+  dialogs_.answers = {false};
+  keys({kUp});
+  ASSERT_NE(cave(), nullptr);
+  EXPECT_TRUE(app_->unknownScreens().empty());
+  EXPECT_EQ(caption("階数label"), "地下 1 階");
+  EXPECT_EQ(saved()[posY], 1);
+}
+
+// A record naming floor 0 leaves the cave from the staircase even on No.
+TEST_F(CaveScreenTest, AFloorZeroRecordLeavesFromTheStaircaseWhateverTheAnswer) {
+  openCave({{floor, 0}, {posX, 0}, {posY, 0}});
+  dialogs_.answers = {false};
+  keys({32});
+  EXPECT_EQ(saved()[floor], 1);
+  EXPECT_EQ(app_->unknownScreens(), std::vector<std::string>{screens::kVillage});
+}
+
+struct Exit {
+  const char* what;
+  std::initializer_list<std::pair<int, int>> record;
+  std::vector<int> rolls;  // queued before the keys
+  std::vector<int> keys;
+  std::vector<bool> answers;
+  const char* control;
+  const char* opens;  // nullptr: the program ends
+  int floor, posX, posY, bossId;
+};
+
+TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
+  const Exit exits[] = {
+      {"encounter on floor 1",
+       {{floor, 1}, {posX, 0}, {posY, 1}},
+       {1},
+       {kDown},
+       {},
+       "決定ボタン",
+       screens::kBattle,
+       1,
+       0,
+       2,
+       0},
+      // The floor saved is the one the hero walked to, not the one the cave loaded.
+      {"encounter after the stairs down",
+       {{floor, 1}, {posX, 18}, {posY, 0}},
+       {2, 1},
+       {kRight, kRight, kLeft},
+       {true},
+       "決定ボタン",
+       screens::kBattle,
+       2,
+       19,
+       24,
+       0},
+      {"water trial",
+       {{floor, 2}, {posX, 16}, {posY, 38}},
+       {},
+       {kRight},
+       {},
+       "ボス戦闘へ",
+       screens::kBattle,
+       2,
+       17,
+       38,
+       1},
+      // A trial left waiting goes along with a random encounter.
+      {"encounter while the water trial waits",
+       {{floor, 2}, {posX, 16}, {posY, 38}},
+       {1},
+       {kRight, kLeft},
+       {},
+       "決定ボタン",
+       screens::kBattle,
+       2,
+       16,
+       38,
+       1},
+      {"final apparition",
+       {{floor, 1}, {posX, 4}, {posY, 4}},
+       {},
+       {kRight},
+       {},
+       "ボス戦闘へ",
+       screens::kBattle,
+       1,
+       5,
+       4,
+       5},
+      {"status right after loading",
+       {{floor, 3}, {posX, 6}, {posY, 61}},
+       {},
+       {},
+       {},
+       "Image1",
+       screens::kStatus,
+       3,
+       6,
+       61,
+       0},
+      // Right after a sealed door opened, the cell in front of it is what is saved.
+      {"status in the doorway",
+       {{floor, 1}, {posX, 2}, {posY, 4}, {waterTablet, 7}},
+       {},
+       {kRight},
+       {},
+       "Image1",
+       screens::kStatus,
+       1,
+       2,
+       4,
+       0},
+      // A bump into the wall west of the hero: his own cell is saved.
+      {"save and quit",
+       {{floor, 4}, {posX, 3}, {posY, 73}},
+       {},
+       {kLeft},
+       {},
+       "Image2",
+       nullptr,
+       4,
+       3,
+       73,
+       0},
+  };
+  for (const Exit& exit : exits) {
+    SCOPED_TRACE(exit.what);
+    openCave(exit.record);
+    for (int roll : exit.rolls) random_.queue(roll);
+    dialogs_.answers = exit.answers;
+    for (int key : exit.keys) keys({key});
+    click(exit.control);
+    const GameState file = saved();
+    EXPECT_EQ(file[location], 2);
+    EXPECT_EQ(file[floor], exit.floor);
+    EXPECT_EQ(file[posX], exit.posX);
+    EXPECT_EQ(file[posY], exit.posY);
+    EXPECT_EQ(file[bossId], exit.bossId);
+    EXPECT_EQ(cave(), nullptr);
+    if (exit.opens) {
+      EXPECT_EQ(app_->unknownScreens(), std::vector<std::string>{exit.opens});
+    } else {
+      EXPECT_TRUE(app_->ended());
+    }
+  }
+}
+
+// Back from the status screen the hero stands where he left, and the door he came through is
+// shut again.
+TEST_F(CaveScreenTest, ReturningPutsTheHeroBackOnHisCell) {
+  openCave({{floor, 1}, {posX, 5}, {posY, 6}});
+  keys({kDown, kDown});
+  ASSERT_NE(caption("マップメイン画面"), cave::viewText(cave::CaveGrid::level(), 7, 10));
+  click("Image1");
+  startCave();
+  EXPECT_EQ(caption("マップメイン画面"), cave::viewText(cave::CaveGrid::level(), 7, 10));
+  EXPECT_EQ(caption("横座標label"), "X = 5");
+  EXPECT_EQ(caption("縦座標label"), "Y = 8");
+}
+
+}  // namespace
+}  // namespace tv

@@ -72,6 +72,11 @@ class CaveScreenTest : public ::testing::Test {
     ASSERT_NE(cave(), nullptr);
   }
   Screen* cave() const { return app_->find(screens::kCave); }
+  // The cave handed over to `next`: it is in front, or this build does not have it.
+  bool handedTo(const std::string& next) const {
+    if (app_->front()) return app_->front()->name() == next;
+    return !app_->unknownScreens().empty() && app_->unknownScreens().back() == next;
+  }
   void keys(std::initializer_list<int> codes) {
     for (int code : codes) app_->keyDown(*cave(), code, 0);
   }
@@ -162,7 +167,7 @@ TEST_F(CaveScreenTest, ClimbingOutOfFloorOneSavesTwiceAndOpensTheVillage) {
   EXPECT_EQ(second[posX], 0);
   EXPECT_EQ(second[posY], 0);
   EXPECT_EQ(second[gold], 321);
-  EXPECT_EQ(app_->unknownScreens(), std::vector<std::string>{screens::kVillage});
+  EXPECT_TRUE(handedTo(screens::kVillage));
   EXPECT_EQ(cave(), nullptr);
 }
 
@@ -182,7 +187,7 @@ TEST_F(CaveScreenTest, AFloorZeroRecordLeavesFromTheStaircaseWhateverTheAnswer) 
   dialogs_.answers = {false};
   keys({32});
   EXPECT_EQ(saved()[floor], 1);
-  EXPECT_EQ(app_->unknownScreens(), std::vector<std::string>{screens::kVillage});
+  EXPECT_TRUE(handedTo(screens::kVillage));
 }
 
 struct Exit {
@@ -306,7 +311,7 @@ TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
     EXPECT_EQ(file[bossId], exit.bossId);
     EXPECT_EQ(cave(), nullptr);
     if (exit.opens) {
-      EXPECT_EQ(app_->unknownScreens(), std::vector<std::string>{exit.opens});
+      EXPECT_TRUE(handedTo(exit.opens)) << exit.opens;
     } else {
       EXPECT_TRUE(app_->ended());
     }

@@ -4,10 +4,10 @@ SANITIZE_BUILD := build-sanitize
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream file \
-	clang libclang-rt-14-dev \
+	clang libclang-rt-14-dev xvfb xauth xdotool \
 	fonts-ipafont-gothic fonts-ipafont-mincho
 
-.PHONY: deps build run test sanitize bench package
+.PHONY: deps build run test sanitize bench package screenshots
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -43,3 +43,11 @@ bench: build
 
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# A picture of every screen in a meaningful state, taken in real windows under Xvfb.
+screenshots: build
+	mkdir -p docs/screens
+	for scene in docs/screens/*.scn; do \
+		xvfb-run -a -s "-screen 0 1280x1024x24" ./$(BUILD)/talveron-screenshot "$$scene" \
+			"$${scene%.scn}.png" || exit 1; \
+	done

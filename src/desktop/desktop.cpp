@@ -8,8 +8,7 @@
 
 namespace tv::desktop {
 
-Desktop::Desktop(std::filesystem::path workDir, const ScreenRegistry& registry, Dialogs* dialogs)
-    : app_(Services{dialogs ? *dialogs : qtDialogs_, random_, std::move(workDir)}, registry) {
+Desktop::Desktop(App& app) : app_(app) {
   qApp->installEventFilter(this);
 }
 

@@ -3,13 +3,11 @@
 #pragma once
 
 #include <QObject>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "desktop/picture_cache.h"
-#include "desktop/qt_dialogs.h"
 #include "ui/app.h"
 
 namespace tv::desktop {
@@ -18,14 +16,17 @@ class ScreenWindow;
 
 class Desktop : public QObject {
  public:
-  // dialogs: the message boxes to use; the desktop's own modal boxes when null.
-  Desktop(std::filesystem::path workDir, const ScreenRegistry& registry,
-          Dialogs* dialogs = nullptr);
+  // Shows the screens of `app`, which outlives the desktop.
+  explicit Desktop(App& app);
   ~Desktop() override;
 
   // Opens the title screen.
   void start();
   App& app() { return app_; }
+  // Opens windows for new screens, drops those of closed ones, refreshes the rest and quits
+  // when no screen is left. Runs after every event; a driver that changes the application
+  // itself calls it too.
+  void sync();
   PictureCache& pictures() { return pictures_; }
   // The window of the open screen with this name, or null.
   ScreenWindow* windowOf(const std::string& screenName) const;
@@ -41,13 +42,7 @@ class Desktop : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Opens windows for new screens, drops those of closed ones, refreshes the rest and quits
-  // when no screen is left.
-  void sync();
-
-  QtDialogs qtDialogs_;
-  ClockRandom random_;
-  App app_;
+  App& app_;
   PictureCache pictures_;
   std::map<uint64_t, std::unique_ptr<ScreenWindow>> windows_;
 };

@@ -4,13 +4,17 @@
 
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
+#include "desktop/qt_dialogs.h"
 #include "screens/registry.h"
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   tv::desktop::installGameFonts();
-  tv::desktop::Desktop desktop(std::filesystem::current_path(), tv::gameScreens());
+  tv::desktop::QtDialogs dialogs;
+  tv::ClockRandom random;
+  tv::App app({dialogs, random, std::filesystem::current_path()}, tv::gameScreens());
+  tv::desktop::Desktop desktop(app);
   desktop.start();
-  if (desktop.app().ended()) return 0;
+  if (app.ended()) return 0;
   return qt.exec();
 }

@@ -49,6 +49,15 @@ const tv::ScreenRegistry& probeScreens() {
   return registry;
 }
 
+// The application with scripted boxes and rolls in a temporary directory.
+struct Game {
+  explicit Game(const tv::ScreenRegistry& registry)
+      : app({dialogs, random, std::filesystem::temp_directory_path()}, registry) {}
+  tv::scenario::ScriptDialogs dialogs;
+  tv::scenario::ScriptRandom random;
+  tv::App app;
+};
+
 class WindowTest : public QObject {
   Q_OBJECT
 
@@ -57,8 +66,8 @@ class WindowTest : public QObject {
   void init() { Probe::events.clear(); }
 
   void titleWindowHasItsDesignedSizeAndCaption() {
-    tv::scenario::ScriptDialogs dialogs;
-    Desktop desktop(std::filesystem::temp_directory_path(), tv::gameScreens(), &dialogs);
+    Game game(tv::gameScreens());
+    Desktop desktop(game.app);
     desktop.start();
     auto* window = desktop.windowOf("タイトル");
     QVERIFY(window);
@@ -71,8 +80,8 @@ class WindowTest : public QObject {
   }
 
   void clickOnAPictureReachesItsHandler() {
-    tv::scenario::ScriptDialogs dialogs;
-    Desktop desktop(std::filesystem::temp_directory_path(), tv::gameScreens(), &dialogs);
+    Game game(tv::gameScreens());
+    Desktop desktop(game.app);
     desktop.start();
     auto* about = desktop.windowOf("タイトル")->findChild<QLabel*>("ボタンabout");
     QVERIFY(about);
@@ -89,8 +98,8 @@ class WindowTest : public QObject {
   }
 
   void keyPreviewReachesTheScreenWhileAButtonHasFocus() {
-    tv::scenario::ScriptDialogs dialogs;
-    Desktop desktop(std::filesystem::temp_directory_path(), probeScreens(), &dialogs);
+    Game game(probeScreens());
+    Desktop desktop(game.app);
     desktop.start();
     auto* window = desktop.windowOf("Probe");
     auto* button = window->findChild<QPushButton*>("Button");
@@ -108,8 +117,8 @@ class WindowTest : public QObject {
   }
 
   void aDropCallsTheDropHandlerWithItsSource() {
-    tv::scenario::ScriptDialogs dialogs;
-    Desktop desktop(std::filesystem::temp_directory_path(), probeScreens(), &dialogs);
+    Game game(probeScreens());
+    Desktop desktop(game.app);
     desktop.start();
     auto* window = desktop.windowOf("Probe");
     auto* area = window->findChild<ControlLabel*>("Area");
@@ -127,8 +136,8 @@ class WindowTest : public QObject {
   }
 
   void labelsShowTextAsPlainText() {
-    tv::scenario::ScriptDialogs dialogs;
-    Desktop desktop(std::filesystem::temp_directory_path(), probeScreens(), &dialogs);
+    Game game(probeScreens());
+    Desktop desktop(game.app);
     desktop.start();
     auto* text = desktop.windowOf("Probe")->findChild<QLabel*>("Text");
     QCOMPARE(text->textFormat(), Qt::PlainText);

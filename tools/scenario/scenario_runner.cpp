@@ -44,7 +44,11 @@ int parseInt(const std::string& text, const char* what) {
 
 class Scenario {
  public:
-  explicit Scenario(std::filesystem::path workDir) : workDir_(std::move(workDir)) {}
+  Scenario(std::filesystem::path workDir, Viewer* viewer)
+      : workDir_(std::move(workDir)), viewer_(viewer) {}
+  ~Scenario() {
+    if (viewer_) viewer_->attach(nullptr);
+  }
 
   void execute(Words words);
 
@@ -63,6 +67,7 @@ class Scenario {
   const Control& controlOf(Screen& screen, const std::string& name);
   const Control& shownControl(Screen& screen, const std::string& name, const char* action);
   void checkUnknownScreens();
+  void freshApp();
   std::filesystem::path savePath() const { return workDir_ / kSaveFileName; }
   GameState readFile() const;
   void writeFile(const GameState& state) const;
@@ -71,6 +76,7 @@ class Scenario {
   void arity(const Words& w, size_t count) const;
 
   std::filesystem::path workDir_;
+  Viewer* viewer_;
   ScriptDialogs dialogs_;
   ScriptRandom random_;
   std::unique_ptr<App> app_;
@@ -203,9 +209,15 @@ void Scenario::fileCommand(const Words& w) {
   }
 }
 
-void Scenario::start() {
+void Scenario::freshApp() {
+  if (viewer_) viewer_->attach(nullptr);
   app_ = std::make_unique<App>(Services{dialogs_, random_, workDir_}, gameScreens());
   unknownReported_ = 0;
+  if (viewer_) viewer_->attach(app_.get());
+}
+
+void Scenario::start() {
+  freshApp();
   dialogs_.resetCount();
   app_->start();
   checkUnknownScreens();
@@ -215,10 +227,7 @@ void Scenario::open(const std::string& screenName) {
   if (gameScreens().find(screenName) == gameScreens().end()) {
     throw ScriptError("expected a screen name, found unknown screen " + screenName);
   }
-  if (!app_ || app_->ended()) {
-    app_ = std::make_unique<App>(Services{dialogs_, random_, workDir_}, gameScreens());
-    unknownReported_ = 0;
-  }
+  if (!app_ || app_->ended()) freshApp();
   dialogs_.resetCount();
   app_->replaceAll(screenName);
   checkUnknownScreens();
@@ -406,8 +415,8 @@ void Scenario::execute(Words w) {
 }  // namespace
 
 std::optional<std::string> runScenarioText(const std::string& text, const std::string& label,
-                                           const std::filesystem::path& workDir) {
-  Scenario scenario(workDir);
+                                           const std::filesystem::path& workDir, Viewer* viewer) {
+  Scenario scenario(workDir, viewer);
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
@@ -419,20 +428,22 @@ std::optional<std::string> runScenarioText(const std::string& text, const std::s
     if (!split.error.empty()) return where + split.error;
     try {
       scenario.execute(std::move(split.words));
+      if (viewer) viewer->refresh();
     } catch (const std::exception& error) {
       return where + error.what();
     }
   }
+  if (viewer) viewer->finished();
   return std::nullopt;
 }
 
 std::optional<std::string> runScenarioFile(const std::filesystem::path& file,
-                                           const std::filesystem::path& workDir) {
+                                           const std::filesystem::path& workDir, Viewer* viewer) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return file.string() + ":0: expected a readable scenario file, found none";
   std::ostringstream text;
   text << in.rdbuf();
-  return runScenarioText(text.str(), file.string(), workDir);
+  return runScenarioText(text.str(), file.string(), workDir, viewer);
 }
 
 }  // namespace tv::scenario

@@ -1,0 +1,27 @@
+// A headless game for the benchmarks: a hero in a save file of its own and scripted services.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "screens/registry.h"
+#include "script_services.h"
+#include "state/save_file.h"
+#include "ui/app.h"
+
+namespace tv::bench {
+
+class BenchGame {
+ public:
+  BenchGame();
+  ~BenchGame();
+  // Writes the sample hero (a level-3 hero on floor 1 of the cave) to tv_data.
+  void saveHero();
+
+  std::filesystem::path dir;
+  scenario::ScriptDialogs dialogs;
+  scenario::ScriptRandom random;
+  App app;
+};
+
+}  // namespace tv::bench

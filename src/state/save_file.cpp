@@ -154,6 +154,9 @@ std::optional<std::string> firstUnstorableCharacter(std::string_view name) {
 }
 
 std::optional<GameState> LoadGame(const std::filesystem::path& dir) {
+  // Only a plain file is a save: a directory or a pipe of that name is not.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(savePath(dir), error)) return std::nullopt;
   std::ifstream in(savePath(dir), std::ios::binary);
   if (!in) return std::nullopt;
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

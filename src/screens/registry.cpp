@@ -1,5 +1,6 @@
 #include "screens/registry.h"
 
+#include "screens/battle/battle_screen.h"
 #include "screens/screen_names.h"
 #include "screens/story/closing_screen.h"
 #include "screens/story/opening_screen.h"
@@ -20,11 +21,9 @@ ScreenFactory make() {
 
 const ScreenRegistry& gameScreens() {
   static const ScreenRegistry registry = {
-      {screens::kTitle, make<TitleScreen>()},
-      {screens::kStaff, make<StaffScreen>()},
-      {screens::kVersion, make<VersionScreen>()},
-      {screens::kOpening, make<OpeningScreen>()},
-      {screens::kClosing, make<ClosingScreen>()},
+      {screens::kTitle, make<TitleScreen>()},     {screens::kStaff, make<StaffScreen>()},
+      {screens::kVersion, make<VersionScreen>()}, {screens::kOpening, make<OpeningScreen>()},
+      {screens::kClosing, make<ClosingScreen>()}, {screens::kBattle, make<BattleScreen>()},
   };
   return registry;
 }

@@ -78,6 +78,7 @@ void BattleScreen::ボタンキャンセル_Click() {
     setVisible(battle::kPersuadeButtons[k], false);
   }
   setVisible("ボタンキャンセル", false);
+  showPendingSkill();
 }
 
 void BattleScreen::clearPendingSkill() {

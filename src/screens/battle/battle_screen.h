@@ -56,6 +56,8 @@ class BattleScreen : public GameScreen {
   // The "次へ" buttons share one place: at most one of them is seen at a time.
   void hideNextButtons(std::string_view keep = {});
   void showNext(std::string_view button);
+  // A skill waiting for its attack keeps its 次へ in the command choice.
+  void showPendingSkill();
 
   // Drop areas and the command icons.
   void ClearBattleMessages();
@@ -78,7 +80,25 @@ class BattleScreen : public GameScreen {
   void clearPendingSkill();
   void countKill(int k);
 
+  // Potions.
+  void アイテム_Click();
+  void drinkPotion(int potion);
+  void CloseItemPanel();
+  void アイテムキャンセル_Click();
+  void アイテム終了_Click();
+  void setPotionPanelVisible(bool visible);
+
+  // Persuasion.
+  void 説得_Click();
+  void persuade(int k);
+  void 説得終了_Click();
+  void ClearSpiritBody();
+
   // The end of the battle.
+  void 戦闘終了ボタン_Click();
+  void raiseLevel();
+  void LeaveBattle();
+  void 逃げる_Click();
   void 終了_Click();
 
   // The monsters in their positions.

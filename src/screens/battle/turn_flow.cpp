@@ -12,6 +12,8 @@ void BattleScreen::普通攻撃_Click() {
 void BattleScreen::BeginTargetChoice() {
   ClearBattleMessages();
   DisableCommands();
+  // A pending skill's 次へ leads here too; any other 次へ left over goes.
+  hideNextButtons("スキル攻撃");
   for (int k = 1; k <= 3; ++k) {
     if (monsterAlive(k) != 1) continue;
     setCaption(battle::kTargetButtons[k - 1], monsterName(k));
@@ -23,8 +25,9 @@ void BattleScreen::BeginTargetChoice() {
 
 void BattleScreen::防御へ_Click() {
   ClearBattleMessages();
-  // A skill still waiting for its attack is lost with the turn.
-  clearPendingSkill();
+  // A skill still waiting loses its 次へ with the turn; its bonus and element stay for the next
+  // attack.
+  skillFired = 0;
   const int guard = record_[shieldDefence] + record_[spiritDefence];
   int line = 1;
   for (int k = 1; k <= 3; ++k) {
@@ -81,6 +84,10 @@ void BattleScreen::hideNextButtons(std::string_view keep) {
 void BattleScreen::showNext(std::string_view button) {
   hideNextButtons();
   setVisible(button, true);
+}
+
+void BattleScreen::showPendingSkill() {
+  setVisible("スキル攻撃", skillFired == 1);
 }
 
 }  // namespace tv

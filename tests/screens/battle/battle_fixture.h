@@ -16,6 +16,16 @@
 
 namespace tv::testing {
 
+// Scripted rolls that also remember how many sides each die had.
+class SidesRandom : public scenario::ScriptRandom {
+ public:
+  int roll(int n) override {
+    lastSides = n;
+    return ScriptRandom::roll(n);
+  }
+  int lastSides = 0;
+};
+
 class BattleRun {
  public:
   // Writes `record` as tv_data; open() then opens the battle as the cave's hand-off would.
@@ -60,6 +70,7 @@ class BattleRun {
   std::string caption(const std::string& name) { return control(name).caption; }
   bool shown(const std::string& name) { return screen().isShown(control(name)); }
   int slot(int index) { return (*screen().record())[index]; }
+  int lastSides() const { return random_.lastSides; }
   App& app() { return app_; }
   const std::filesystem::path& dir() const { return dir_; }
 
@@ -76,7 +87,7 @@ class BattleRun {
 
   std::filesystem::path dir_;
   scenario::ScriptDialogs dialogs_;
-  scenario::ScriptRandom random_;
+  SidesRandom random_;
   App app_{Services{dialogs_, random_, dir_}, gameScreens()};
 };
 

@@ -1,5 +1,6 @@
 #include "screens/registry.h"
 
+#include "screens/battle/battle_screen.h"
 #include "screens/create/create_screen.h"
 #include "screens/dungeon/cave_screen.h"
 #include "screens/info/item_screen.h"
@@ -35,6 +36,7 @@ const ScreenRegistry& gameScreens() {
       {screens::kOpening, make<OpeningScreen>()},
       {screens::kVillage, make<VillageScreen>()},
       {screens::kCave, make<CaveScreen>()},
+      {screens::kBattle, make<BattleScreen>()},
       {screens::kStatus, make<StatusScreen>()},
       {screens::kItems, make<ItemScreen>()},
       {screens::kSpiritBody, make<SpiritBodyScreen>()},

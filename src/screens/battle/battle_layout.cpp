@@ -1,0 +1,198 @@
+// The battle screen's controls, at their designed places.
+#include "screens/battle/battle_controls.h"
+#include "screens/battle/battle_screen.h"
+#include "screens/battle/icon_codes.h"
+#include "screens/battle/monster_roster.h"
+#include "screens/battle/potion_icons.h"
+#include "screens/screen_names.h"
+#include "screens/theme.h"
+
+namespace tv {
+
+namespace {
+
+using namespace battle;
+
+constexpr int kIconSize = 495;
+constexpr Color kInk = theme::kNight;
+
+Control title(std::string name, Rect rect, std::string caption) {
+  return label(std::move(name), rect, std::move(caption)).colors(theme::kGold, kNoColor).bold();
+}
+
+Control panelText(std::string name, Rect rect, std::string caption = {}) {
+  return label(std::move(name), rect, std::move(caption)).colors(theme::kParchment, kNoColor);
+}
+
+}  // namespace
+
+BattleScreen::BattleScreen(App& app)
+    : GameScreen(app, screens::kBattle, screens::kBattle, 9450, 8280) {
+  setBackground(theme::kNight);
+  addBattlefield();
+  addDragArea();
+  addCommandArea();
+  addMessageArea();
+  addHeroPanel();
+  addFlowButtons();
+  addPotionPanel();
+  add(picture("ゲームオーバー", {2400, 840, 4500, 4500}, "game_over").hidden());
+  connectHandlers();
+}
+
+void BattleScreen::addBattlefield() {
+  add(picture("戦闘背景", {225, 120, 9000, 3750}, "battle_backdrop"));
+  // Each kind's template only lends its picture, at the picture's designed size.
+  for (const MonsterKind& kind : monsterRoster()) {
+    add(picture(kind.templateControl,
+                {0, 0, kind.widthPx * kTwipsPerPixel, kind.heightPx * kTwipsPerPixel}, kind.picture)
+            .hidden());
+  }
+  for (int k = 0; k < 3; ++k) {
+    add(picture(kMonsterPictures[k],
+                {kMonsterBoxLeft[k], kMonsterBoxTop, kMonsterBoxWidth[k], kMonsterBoxHeight})
+            .hidden());
+  }
+}
+
+void BattleScreen::addDragArea() {
+  add(rectangle("Shape1", {360, 4200, 6855, 1455}, theme::kDusk));
+  add(title("Label3", {480, 4320, 6615, 255}, "ユーザードラッグエリア"));
+  add(rectangle("Shape2", {600, 4560, 3375, 975}, theme::kNight));
+  add(title("Label1", {720, 4680, 3135, 180}, "スキルコマンド"));
+  add(rectangle("Shape3", {4200, 4560, 2775, 975}, theme::kNight));
+  add(title("Label2", {4320, 4680, 2535, 255}, "エレメント"));
+  // The five abilities, then after a gap the four elements.
+  constexpr int kIconLeft[] = {840, 1440, 2040, 2640, 3240, 4440, 5040, 5640, 6240};
+  for (size_t i = 0; i < kAbilityIcons.size(); ++i) {
+    add(picture(kAbilityIcons[i].control, {kIconLeft[i], 4920, kIconSize, kIconSize},
+                kAbilityIcons[i].picture)
+            .dragSource());
+  }
+}
+
+void BattleScreen::addCommandArea() {
+  add(rectangle("Shape4", {360, 5760, 2775, 975}, theme::kDusk));
+  add(title("Label4", {720, 5880, 2175, 255}, "ユーザードロップエリア"));
+  for (int k = 0; k < 3; ++k) {
+    add(picture(kDropAreas[k], {720 + 840 * k, 6120, kIconSize, kIconSize})
+            .colors(kNoColor, theme::kNight)
+            .dropArea());
+  }
+  // Holds no picture: copying it into a drop area empties the area.
+  add(picture("Image4", {720, 6120, kIconSize, kIconSize}).hidden());
+
+  add(rectangle("Shape5", {3360, 5760, 3855, 975}, theme::kDusk));
+  add(title("Label5", {3480, 5880, 3735, 255}, "特殊コマンドエリア"));
+  const char* pictures[] = {"command_attack", "command_charge", "command_item", "command_persuade",
+                            "command_flee"};
+  const char* names[] = {"普通攻撃", "ためる", "アイテム", "説得", "逃げる"};
+  for (int i = 0; i < 5; ++i) {
+    add(picture(names[i], {3840 + 600 * i, 6120, kIconSize, kIconSize}, pictures[i]));
+  }
+}
+
+void BattleScreen::addMessageArea() {
+  add(label("Label8", {360, 6840, 5175, 1215}).colors(kInk, theme::kParchment));
+  for (int line = 0; line < 4; ++line) {
+    add(label(kMessageLines[line], {480, 6960 + 240 * line, 4935, 255}).colors(kInk, kNoColor));
+  }
+  add(rectangle("Shape9", {5640, 6840, 1575, 975}, theme::kDusk));
+  add(title("Label6", {5760, 6960, 1320, 180}, "オーバーブレイク").sized());
+  add(panelText("オーバーブレイク", {6120, 7320, 615, 255}, "0").bold().aligned(Align::Center));
+}
+
+void BattleScreen::addHeroPanel() {
+  add(rectangle("Shape6", {7320, 4320, 1815, 2175}, theme::kDusk));
+  addPortraits({7560, 4440, 1305, 1305});
+  add(panelText("名前", {7440, 5880, 1545, 255}).aligned(Align::Center));
+  add(panelText("性別", {7800, 6240, 855, 180}).sized());
+  add(rectangle("Shape7", {7320, 6600, 1815, 375}, theme::kDusk));
+  add(panelText("レベルlabel", {7680, 6720, 585, 180}, "レベル：").sized());
+  add(panelText("レベル", {8520, 6720, 90, 180}).sized());
+  add(rectangle("Shape8", {7320, 7080, 1815, 735}, theme::kDusk));
+  const char* rows[2][5] = {{"HPlabel", "現在HP表示", "スラッシュ1", "最大HP表示", "ＨＰ："},
+                            {"MPlabel", "現在MP表示", "スラッシュ2", "最大MP表示", "ＭＰ："}};
+  for (int row = 0; row < 2; ++row) {
+    const int top = 7200 + 360 * row;
+    add(panelText(rows[row][0], {7440, top, row == 0 ? 360 : 390, row == 0 ? 225 : 180},
+                  rows[row][4])
+            .sized());
+    add(panelText(rows[row][1], {8040, top, 270, 180}).sized());
+    add(panelText(rows[row][2], {8400, top, 90, 180}, "/").sized());
+    add(panelText(rows[row][3], {8760, top, 270, 180}).sized());
+  }
+}
+
+void BattleScreen::addFlowButtons() {
+  // The target and persuasion buttons take the monsters' names as captions, so they are wide
+  // enough for the longest name, centred on their designed places under the three positions.
+  constexpr int kNameButtonWidth = 1800;
+  constexpr int kDesignedCentres[] = {2040 + 547, 4080 + 547, 6120 + 547};
+  for (int k = 0; k < 3; ++k) {
+    add(button(kTargetButtons[k],
+               {kDesignedCentres[k] - kNameButtonWidth / 2, 3600, kNameButtonWidth, 495}, "")
+            .hidden());
+  }
+  for (int k = 0; k < 3; ++k) {
+    add(button(kPersuadeButtons[k],
+               {kDesignedCentres[k] - kNameButtonWidth / 2, 3600, kNameButtonWidth, 495}, "")
+            .hidden());
+  }
+  add(button("ボタンキャンセル", {7920, 3600, 1095, 495}, "キャンセル").hidden());
+  add(button("アイテムキャンセル", {7920, 3600, 1095, 495}, "キャンセル").hidden());
+
+  // One place for every 次へ, at the foot of the message panel beside line 4, so that the third
+  // monster's attack on line 3 is never covered.
+  constexpr Rect kNextPlace{4320, 7680, 1095, 375};
+  for (const char* name : kNextButtons) add(button(name, kNextPlace, "次へ").hidden());
+  // The fire button lies over a pending skill's 次へ, which stays the way on if the new word
+  // means nothing.
+  add(button("ボタンスキル発動", kNextPlace, "スキル発動").hidden());
+  add(button("終了", kNextPlace, "終了").hidden());
+}
+
+void BattleScreen::addPotionPanel() {
+  add(rectangle("アイテムシェイプ", {2640, 2040, 3975, 1215}, theme::kDusk).hidden());
+  add(title("アイテムラベル", {2760, 2160, 3735, 255}, "使用アイテム").hidden());
+  for (size_t i = 0; i < kPotionIcons.size(); ++i) {
+    const int left = 2880 + 600 * static_cast<int>(i);
+    add(picture(kPotionIcons[i].control, {left, 2400, kIconSize, kIconSize},
+                kPotionIcons[i].picture)
+            .withTip(kPotionIcons[i].tip)
+            .hidden());
+    add(panelText(kPotionIcons[i].countLabel, {left, 2880, kIconSize, 255})
+            .aligned(Align::Center)
+            .hidden());
+  }
+}
+
+void BattleScreen::connectHandlers() {
+  on("普通攻撃", [this] { 普通攻撃_Click(); });
+  on("ためる", [this] { ChargeOverbreak(); });
+  on("アイテム", [this] { アイテム_Click(); });
+  on("説得", [this] { 説得_Click(); });
+  on("逃げる", [this] { 逃げる_Click(); });
+  for (int k = 1; k <= 3; ++k) {
+    on(kTargetButtons[k - 1], [this, k] { ResolveTargetAttack(k); });
+    on(kPersuadeButtons[k - 1], [this, k] { persuade(k); });
+  }
+  on("ボタンキャンセル", [this] { ボタンキャンセル_Click(); });
+  on("アイテムキャンセル", [this] { アイテムキャンセル_Click(); });
+  for (size_t i = 0; i < kPotionIcons.size(); ++i) {
+    on(kPotionIcons[i].control, [this, i] { drinkPotion(static_cast<int>(i)); });
+  }
+  on("防御へ", [this] { 防御へ_Click(); });
+  on("防御終了", [this] { 防御終了_Click(); });
+  on("スキル攻撃", [this] { スキル攻撃_Click(); });
+  on("全体攻撃", [this] { ResolveAllOutAttack(); });
+  on("説得終了", [this] { 説得終了_Click(); });
+  on("アイテム終了", [this] { アイテム終了_Click(); });
+  on("逃げ成功", [this] { LeaveBattle(); });
+  on("戦闘終了ボタン", [this] { 戦闘終了ボタン_Click(); });
+  on("戦闘終了ボタン2", [this] { LeaveBattle(); });
+  on("ボタンスキル発動", [this] { FireSkill(); });
+  on("終了", [this] { 終了_Click(); });
+}
+
+}  // namespace tv

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "battle_fixture.h"
+
+namespace tv {
+namespace {
+
+using testing::BattleRun;
+
+// A hero in the cave on floor 1, strong enough to kill a slime with one blow.
+GameState heroInCave() {
+  GameState s;
+  s.heroName = "アレン";
+  s.set(location, 2);
+  s.set(floor, 1);
+  s.set(posX, 5);
+  s.set(posY, 7);
+  s.set(hp, 20);
+  s.set(maxHp, 30);
+  s.set(potionA, 3);
+  s.set(gold, 10);
+  s.set(level, 1);
+  s.set(expNext, 6);
+  s.set(swordAttack, 30);
+  s.set(shieldDefence, 3);
+  return s;
+}
+
+GameState saved(const BattleRun& battle) {
+  auto state = LoadGame(battle.dir());
+  if (!state) throw std::runtime_error("tv_data unreadable");
+  return *state;
+}
+
+TEST(LeaveBattle, AfterVictoryTheCaveOpensOnTheSavedRecord) {
+  BattleRun battle(heroInCave());
+  battle.open(1);
+  battle.click("普通攻撃");
+  battle.rolls({1});
+  battle.click("ボタン2");
+  battle.click("戦闘終了ボタン");
+  battle.click("戦闘終了ボタン2");
+  EXPECT_EQ(battle.app().unknownScreens(), std::vector<std::string>{"精霊の洞窟"});
+  EXPECT_EQ(battle.app().find("戦闘"), nullptr);
+  GameState expected = heroInCave();
+  expected.set(gold, 11);
+  expected.set(exp, 1);
+  EXPECT_EQ(saved(battle), expected);
+}
+
+TEST(LeaveBattle, AfterFlightTheCaveOpensWithTheBattlesLossesAndNoGains) {
+  GameState hero = heroInCave();
+  hero.set(agility, 50);  // a coin: 1 escapes
+  BattleRun battle(hero);
+  battle.open(4);  // three slimes
+  battle.click("普通攻撃");
+  battle.rolls({1});
+  battle.click("ボタン1");  // a kill whose pay is lost by fleeing
+  battle.rolls({6, 2, 6, 2});
+  battle.click("防御へ");  // 6 + 6 - 3 twice
+  battle.click("防御終了");
+  battle.click("アイテム");
+  battle.rolls({1});
+  battle.click("薬A");  // + 7
+  battle.rolls({1, 1, 1, 1});
+  battle.click("防御へ");
+  battle.click("防御終了");
+  battle.rolls({1});
+  battle.click("逃げる");
+  EXPECT_EQ(battle.lastSides(), 2);
+  battle.click("逃げ成功");
+  EXPECT_EQ(battle.app().unknownScreens(), std::vector<std::string>{"精霊の洞窟"});
+  GameState expected = hero;
+  expected.set(hp, 20 - 9 - 9 + 7);
+  expected.set(potionA, 2);
+  EXPECT_EQ(saved(battle), expected);
+}
+
+TEST(LeaveBattle, AfterDefeatTheTitleContinuesFromTheCavesSave) {
+  GameState hero = heroInCave();
+  hero.set(hp, 5);
+  BattleRun battle(hero);
+  battle.open(1);
+  battle.click("アイテム");
+  battle.rolls({1});
+  battle.click("薬A");
+  battle.rolls({6, 2});
+  battle.click("防御へ");  // 6 + 6 - 3: 12 - 9 = 3 left
+  battle.click("防御終了");
+  battle.rolls({1, 6, 2});
+  battle.click("ためる");
+  battle.click("防御へ");
+  battle.click("防御終了");
+  EXPECT_EQ(battle.caption("メッセージ1"), "アレンはこの世を去りました・・・");
+  battle.click("終了");
+  ASSERT_EQ(battle.screen().name(), "タイトル");
+  EXPECT_EQ(saved(battle), hero);
+  battle.click("ボタンcontinue");
+  EXPECT_EQ(battle.app().unknownScreens(), std::vector<std::string>{"精霊の洞窟"});
+  EXPECT_EQ(saved(battle), hero);
+}
+
+TEST(Flight, TheDieShrinksWithAgilityAndTheSpiritBodysAgility) {
+  const struct {
+    int agility, bonus, sides;
+  } bands[] = {
+      {19, 0, 10}, {15, 5, 8}, {29, 0, 8}, {30, 0, 6}, {39, 0, 6},
+      {40, 0, 4},  {40, 9, 4}, {49, 1, 2}, {50, 0, 2}, {200, 0, 2},
+  };
+  for (const auto& band : bands) {
+    GameState hero = heroInCave();
+    hero.set(agility, band.agility);
+    hero.set(spiritAgility, band.bonus);
+    BattleRun battle(hero);
+    battle.open(1);
+    battle.rolls({2});
+    battle.click("逃げる");
+    EXPECT_EQ(battle.lastSides(), band.sides) << band.agility << " + " << band.bonus;
+    EXPECT_EQ(battle.caption("メッセージ1"), "逃げられなかった・・・");
+  }
+}
+
+}  // namespace
+}  // namespace tv

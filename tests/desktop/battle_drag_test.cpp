@@ -13,6 +13,7 @@
 #include "desktop/desktop.h"
 #include "desktop/screen_window.h"
 #include "screens/battle/battle_screen.h"
+#include "script_services.h"
 #include "state/save_file.h"
 
 namespace {
@@ -45,6 +46,8 @@ class BattleDragTest : public QObject {
   // The battle is the first screen this front end opens.
   tv::ScreenRegistry registry_{
       {tv::kStartScreen, [](tv::App& app) { return std::make_unique<tv::BattleScreen>(app); }}};
+  tv::scenario::ScriptRandom random_;
+  std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;
   tv::desktop::ScreenWindow* window_ = nullptr;
 };
@@ -55,8 +58,10 @@ void BattleDragTest::init() {
   record.set(tv::hp, 20);
   record.set(tv::maxHp, 20);
   QVERIFY(tv::SaveGame(dir_.path().toStdString(), record, [](int) { return 1; }));
-  desktop_ =
-      std::make_unique<tv::desktop::Desktop>(dir_.path().toStdString(), registry_, &dialogs_);
+  random_.setDefault(1);
+  app_ = std::make_unique<tv::App>(tv::Services{dialogs_, random_, dir_.path().toStdString()},
+                                   registry_);
+  desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
   desktop_->start();
   window_ = desktop_->windowOf("戦闘");
   QVERIFY(window_);
@@ -65,6 +70,7 @@ void BattleDragTest::init() {
 void BattleDragTest::cleanup() {
   window_ = nullptr;
   desktop_.reset();
+  app_.reset();
 }
 
 void BattleDragTest::dragOnto(const char* source, QLabel* target) {

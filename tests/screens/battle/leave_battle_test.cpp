@@ -40,7 +40,8 @@ TEST(LeaveBattle, AfterVictoryTheCaveOpensOnTheSavedRecord) {
   battle.click("ボタン2");
   battle.click("戦闘終了ボタン");
   battle.click("戦闘終了ボタン2");
-  EXPECT_EQ(battle.app().unknownScreens(), std::vector<std::string>{"精霊の洞窟"});
+  ASSERT_NE(battle.app().front(), nullptr);
+  EXPECT_EQ(battle.app().front()->name(), "精霊の洞窟");
   EXPECT_EQ(battle.app().find("戦闘"), nullptr);
   GameState expected = heroInCave();
   expected.set(gold, 11);
@@ -69,7 +70,8 @@ TEST(LeaveBattle, AfterFlightTheCaveOpensWithTheBattlesLossesAndNoGains) {
   battle.click("逃げる");
   EXPECT_EQ(battle.lastSides(), 2);
   battle.click("逃げ成功");
-  EXPECT_EQ(battle.app().unknownScreens(), std::vector<std::string>{"精霊の洞窟"});
+  ASSERT_NE(battle.app().front(), nullptr);
+  EXPECT_EQ(battle.app().front()->name(), "精霊の洞窟");
   GameState expected = hero;
   expected.set(hp, 20 - 9 - 9 + 7);
   expected.set(potionA, 2);
@@ -96,7 +98,8 @@ TEST(LeaveBattle, AfterDefeatTheTitleContinuesFromTheCavesSave) {
   ASSERT_EQ(battle.screen().name(), "タイトル");
   EXPECT_EQ(saved(battle), hero);
   battle.click("ボタンcontinue");
-  EXPECT_EQ(battle.app().unknownScreens(), std::vector<std::string>{"精霊の洞窟"});
+  ASSERT_NE(battle.app().front(), nullptr);
+  EXPECT_EQ(battle.app().front()->name(), "精霊の洞窟");
   EXPECT_EQ(saved(battle), hero);
 }
 

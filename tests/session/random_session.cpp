@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -70,8 +71,14 @@ class Session {
   // Runs `events` events; returns false after printing the first broken invariant.
   bool run(long events) {
     for (event_ = 1; event_ <= events; ++event_) {
-      if (!app_ || app_->ended() || !app_->front()) restart();
-      if (!app_->ended() && app_->front()) act(*app_->front());
+      if (!app_ || app_->ended() || !app_->front()) {
+        restart();
+        if (!check()) return false;  // the screen that opened matches the file it loaded
+      }
+      if (!app_->ended() && app_->front()) {
+        ++eventsOn_[app_->front()->name()];
+        act(*app_->front());
+      }
       if (!check()) return false;
     }
     return true;
@@ -106,7 +113,9 @@ class Session {
       if (c.dropTarget) drops.push_back(&c);
     }
     const int choice = static_cast<int>(rng_() % 100);
-    if (screen.keyPreview() && choice < 60) {
+    if (choice == 0) {
+      app_->closeBox(screen);  // the window's close box, now and then
+    } else if (screen.keyPreview() && choice < 60) {
       // Mostly the cursor keys; now and then another key.
       const int code =
           rng_() % 10 == 0 ? 65 + static_cast<int>(rng_() % 26) : 37 + static_cast<int>(rng_() % 4);
@@ -184,6 +193,10 @@ class Session {
   std::unique_ptr<tv::App> app_;
   std::set<uint64_t> seen_;
   long event_ = 0;
+
+ public:
+  // Events played on each screen.
+  std::map<std::string, long> eventsOn_;
 };
 
 }  // namespace
@@ -194,8 +207,17 @@ int main(int argc, char** argv) {
   std::string pattern = (fs::temp_directory_path() / "tv-session.XXXXXX").string();
   if (!mkdtemp(pattern.data())) return 2;
   Session session(seed, pattern);
-  const bool passed = session.run(events);
+  bool passed = session.run(events);
   fs::remove_all(pattern);
+  // The session must have played on every screen, or it proves little.
+  for (const auto& [name, factory] : tv::gameScreens()) {
+    std::printf("  %-12s %ld events\n", name.c_str(), session.eventsOn_[name]);
+    if (passed && session.eventsOn_[name] == 0) {
+      std::fprintf(stderr, "random session: seed %llu never reached %s\n",
+                   static_cast<unsigned long long>(seed), name.c_str());
+      passed = false;
+    }
+  }
   if (passed) {
     std::printf("random session: seed %llu, %ld events, no fault\n",
                 static_cast<unsigned long long>(seed), events);

@@ -36,7 +36,9 @@ void BenchGame::saveHero() {
   for (const auto& [slot, value] : slots) hero.set(slot, value);
   DerivedCombatValues(hero);
   hero.heroName = "アレン";
-  SaveGame(dir, hero, [](int n) { return n; });
+  save(hero);
 }
+
+void BenchGame::save(const GameState& record) { SaveGame(dir, record, [](int n) { return n; }); }
 
 }  // namespace tv::bench

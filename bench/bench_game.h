@@ -17,6 +17,8 @@ class BenchGame {
   ~BenchGame();
   // Writes the sample hero (a level-3 hero on floor 1 of the cave) to tv_data.
   void saveHero();
+  // Writes this record to tv_data.
+  void save(const GameState& record);
 
   std::filesystem::path dir;
   scenario::ScriptDialogs dialogs;

@@ -9,7 +9,8 @@ namespace tv {
 
 VersionScreen::VersionScreen(App& app)
     : Screen(app, screens::kVersion, "バージョン情報", 4680, 2550) {
-  add(label("Label1", {240, 180, 4200, 480}, "TALVERON").withFont(theme::kMincho, 18, true));
+  add(picture("Image1", {3480, 240, 960, 960}, "window_icon"));
+  add(label("Label1", {240, 180, 3000, 480}, "TALVERON").withFont(theme::kMincho, 18, true));
   add(label("Label2", {240, 780, 2400, 270}, "バージョン 1.4").withFont(theme::kGothic, 10));
   add(label("Label3", {240, 1170, 2760, 270}, "TALVERON 開発チーム 製作"));
   add(label("Label4", {240, 1530, 2400, 270}, "２００２年"));

@@ -20,7 +20,13 @@ measure() {  # measure PROGRAM WINDOW_NAME -> "start_ms peak_kb idle_cpu_ms"
     t0=$(date +%s%N)
     (cd "$dir" && exec "$program") >/dev/null 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1; do sleep 0.002; done
+    until xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1; do
+      if ! kill -0 "$pid" 2>/dev/null || (($(date +%s%N) - t0 > 20000000000)); then
+        echo "startup: $program did not map its window" >&2
+        exit 1
+      fi
+      sleep 0.002
+    done
     t1=$(date +%s%N)
     starts+=($(((t1 - t0) / 1000000)))
     if ((i == runs - 1)); then

@@ -39,7 +39,7 @@ TitleScreen::TitleScreen(App& app) : Screen(app, screens::kTitle, "TALVERON", 66
   for (int i = 0; i < 5; ++i) {
     add(picture(kButtons[i], {1807, 5100 + i * 780, 3000, 750}, assets[i]));
   }
-  add(label("Label1", {4200, 9000, 2280, 210}, "２００２製作")
+  add(label("Label1", {4200, 9000, 2280, 210}, "２００２製作").withFont(theme::kMincho, 9)
           .colors(theme::kParchment, kNoColor)
           .aligned(Align::Right));
 

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <cstdio>
@@ -21,7 +22,9 @@ struct TextStyle {
   QString anchor = "start";
 };
 
-QString number(double value) { return QString::number(value, 'f', 2).remove(QRegularExpression("\\.?0+$")); }
+QString number(double value) {
+  return QString::number(value, 'f', 2).remove(QRegularExpression("\\.?0+$"));
+}
 
 QString pathData(const QPainterPath& path) {
   QString d;
@@ -43,7 +46,8 @@ QString pathData(const QPainterPath& path) {
 }
 
 // The <path> that draws one text element.
-QString outline(const QXmlStreamAttributes& attributes, const TextStyle& style, const QString& text) {
+QString outline(const QXmlStreamAttributes& attributes, const TextStyle& style,
+                const QString& text) {
   QFont font(style.family);
   font.setPixelSize(qRound(style.size));
   font.setBold(style.weight == "bold");
@@ -53,11 +57,36 @@ QString outline(const QXmlStreamAttributes& attributes, const TextStyle& style, 
   const double shift = style.anchor == "middle" ? width / 2 : style.anchor == "end" ? width : 0;
   QPainterPath path;
   path.addText(x - shift, y, font, text);
+  // A stroke in the fill's own colour only thickens the letters: draw it as part of the fill,
+  // which is far cheaper to paint than a stroke along every curve.
+  const bool thickened = attributes.hasAttribute("stroke") &&
+                         attributes.value("stroke") == attributes.value("fill") &&
+                         !attributes.hasAttribute("stroke-opacity");
+  if (thickened) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(attributes.value("stroke-width").isEmpty()
+                         ? 1.0
+                         : attributes.value("stroke-width").toDouble());
+    stroker.setJoinStyle(attributes.value("stroke-linejoin") == QLatin1String("round")
+                             ? Qt::RoundJoin
+                             : Qt::MiterJoin);
+    path = path.united(stroker.createStroke(path)).simplified();
+  }
   QString element = "<path d=\"" + pathData(path) + "\"";
-  static const QStringList kept = {"id", "fill", "stroke", "stroke-width", "stroke-linejoin",
-                                   "stroke-linecap", "opacity", "fill-opacity", "stroke-opacity",
+  static const QStringList kept = {"id",
+                                   "fill",
+                                   "stroke",
+                                   "stroke-width",
+                                   "stroke-linejoin",
+                                   "stroke-linecap",
+                                   "opacity",
+                                   "fill-opacity",
+                                   "stroke-opacity",
                                    "transform"};
+  static const QStringList strokeOnly = {"stroke", "stroke-width", "stroke-linejoin",
+                                         "stroke-linecap"};
   for (const auto& attribute : attributes) {
+    if (thickened && strokeOnly.contains(attribute.name().toString())) continue;
     if (kept.contains(attribute.name().toString())) {
       element += " " + attribute.name().toString() + "=\"" + attribute.value().toString() + "\"";
     }
@@ -70,8 +99,10 @@ TextStyle inherit(TextStyle style, const QXmlStreamAttributes& attributes) {
     style.family = attributes.value("font-family").toString().split(',').first().trimmed();
   }
   if (attributes.hasAttribute("font-size")) style.size = attributes.value("font-size").toDouble();
-  if (attributes.hasAttribute("font-weight")) style.weight = attributes.value("font-weight").toString();
-  if (attributes.hasAttribute("text-anchor")) style.anchor = attributes.value("text-anchor").toString();
+  if (attributes.hasAttribute("font-weight"))
+    style.weight = attributes.value("font-weight").toString();
+  if (attributes.hasAttribute("text-anchor"))
+    style.anchor = attributes.value("text-anchor").toString();
   return style;
 }
 

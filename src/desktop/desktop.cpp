@@ -58,6 +58,13 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
+void Desktop::refresh() {
+  // A screen closed earlier in this event may still have its window: leave that one alone.
+  for (const auto& screen : app_.screens()) {
+    if (const auto it = windows_.find(screen->id()); it != windows_.end()) it->second->refresh();
+  }
+}
+
 void Desktop::sync() {
   for (auto it = windows_.begin(); it != windows_.end();) {
     const bool open = std::any_of(app_.screens().begin(), app_.screens().end(),

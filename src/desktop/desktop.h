@@ -27,6 +27,9 @@ class Desktop : public QObject {
   // when no screen is left. Runs after every event; a driver that changes the application
   // itself calls it too.
   void sync();
+  // Brings the windows of the open screens up to date with their control tables, and nothing
+  // else: safe in the middle of an event, before a message box.
+  void refresh();
   PictureCache& pictures() { return pictures_; }
   // The window of the open screen with this name, or null.
   ScreenWindow* windowOf(const std::string& screenName) const;

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   tv::ClockRandom random;
   tv::App app({dialogs, random, std::filesystem::current_path()}, tv::gameScreens());
   tv::desktop::Desktop desktop(app);
+  dialogs.beforeEachBox([&desktop] { desktop.refresh(); });
   desktop.start();
   if (app.ended()) return 0;
   return qt.exec();

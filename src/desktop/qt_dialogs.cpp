@@ -5,27 +5,25 @@
 
 namespace tv::desktop {
 
-namespace {
-
-int showBox(const std::string& text, QMessageBox::StandardButtons buttons) {
+int QtDialogs::show(const std::string& text, bool yesNo) {
+  if (bringUpToDate_) bringUpToDate_();
+  const auto buttons = yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
   QMessageBox box(QMessageBox::NoIcon, "TALVERON", QString::fromStdString(text), buttons,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
-  if (buttons & QMessageBox::No) {
+  if (yesNo) {
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
   }
   return box.exec();
 }
 
-}  // namespace
-
 void QtDialogs::message(const std::string& text) {
-  showBox(text, QMessageBox::Ok);
+  show(text, false);
 }
 
 bool QtDialogs::ask(const std::string& text) {
-  return showBox(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return show(text, true) == QMessageBox::Yes;
 }
 
 }  // namespace tv::desktop

@@ -31,6 +31,12 @@ class Probe : public tv::Screen {
     add(tv::picture("Area", {1500, 150, 750, 750}).dropArea());
     add(tv::button("Button", {150, 1500, 1500, 450}, "A & B"));
     add(tv::label("Text", {150, 2100, 2700, 300}, "<b>名前</b>"));
+    add(tv::button("Tell", {1800, 1500, 1050, 450}, "tell"));
+    on("Tell", [this] {
+      setCaption("Text", "途中");
+      this->app().dialogs().message("箱");
+      setCaption("Text", "後");
+    });
     on("Icon", [] { events.push_back("click Icon"); });
     on("Button", [] { events.push_back("click Button"); });
     setKeyPreview(true);
@@ -56,6 +62,18 @@ struct Game {
   tv::scenario::ScriptDialogs dialogs;
   tv::scenario::ScriptRandom random;
   tv::App app;
+};
+
+// Message boxes that bring the desktop up to date first, as the desktop's own boxes do, and note
+// what the label "Text" showed behind the box.
+struct RefreshingDialogs : tv::Dialogs {
+  void message(const std::string&) override {
+    desktop->refresh();
+    seenBehindBox = desktop->windowOf("Probe")->findChild<QLabel*>("Text")->text();
+  }
+  bool ask(const std::string&) override { return false; }
+  Desktop* desktop = nullptr;
+  QString seenBehindBox;
 };
 
 class WindowTest : public QObject {
@@ -133,6 +151,18 @@ class WindowTest : public QObject {
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(area, &drop);
     QCOMPARE(Probe::events, (std::vector<std::string>{"drop Icon on Area"}));
+  }
+
+  void aBoxShowsTheWindowsAsTheHandlerLeftThemSoFar() {
+    RefreshingDialogs dialogs;
+    tv::scenario::ScriptRandom random;
+    tv::App app({dialogs, random, std::filesystem::temp_directory_path()}, probeScreens());
+    Desktop desktop(app);
+    dialogs.desktop = &desktop;
+    desktop.start();
+    QTest::mouseClick(desktop.windowOf("Probe")->findChild<QPushButton*>("Tell"), Qt::LeftButton);
+    QCOMPARE(dialogs.seenBehindBox, QString("途中"));
+    QCOMPARE(desktop.windowOf("Probe")->findChild<QLabel*>("Text")->text(), QString("後"));
   }
 
   void labelsShowTextAsPlainText() {

@@ -1,6 +1,7 @@
 // A screen: its table of controls, its own copy of the record and its event handlers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -56,6 +57,11 @@ class Screen {
  protected:
   App& app() { return app_; }
   void add(Control control);
+  // Adds a group of controls built together (a caption with its values), in order.
+  template <size_t N>
+  void add(std::array<Control, N> group) {
+    for (Control& control : group) add(std::move(control));
+  }
   void on(std::string controlName, std::function<void()> handler);
   Control& control(std::string_view name);
   void setCaption(std::string_view name, std::string text) {

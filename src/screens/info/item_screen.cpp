@@ -70,14 +70,8 @@ ItemScreen::ItemScreen(App& app) : GameScreen(app, screens::kItems, screens::kIt
   add(info::captionLabel("性別", px(16, 174, 128, 16), ""));
   add(info::captionLabel("レベル見出し", px(16, 194, 56, 16), "レベル："));
   add(info::valueLabel("レベル", px(72, 194, 40, 16)));
-  for (Control& part :
-       info::ratioRow("HP", "ＨＰ：", "現在HP表示", "最大HP表示", 16, 214, 36, 40)) {
-    add(std::move(part));
-  }
-  for (Control& part :
-       info::ratioRow("MP", "ＭＰ：", "現在MP表示", "最大MP表示", 16, 234, 36, 40)) {
-    add(std::move(part));
-  }
+  add(info::ratioRow("HP", "ＨＰ：", "現在HP表示", "最大HP表示", 16, 214, 36, 40));
+  add(info::ratioRow("MP", "ＭＰ：", "現在MP表示", "最大MP表示", 16, 234, 36, 40));
 
   // The potions, a row of three for each kind.
   add(info::panel("薬欄", px(160, 8, 302, 190)));

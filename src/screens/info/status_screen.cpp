@@ -81,16 +81,9 @@ StatusScreen::StatusScreen(App& app)
   add(info::captionLabel("性別", px(372, 20, 93, 16), ""));
   add(info::captionLabel("レベル見出し", px(156, 48, 44, 16), "レベル"));
   add(info::valueLabel("レベル", px(200, 48, 44, 16)));
-  for (Control& part :
-       info::ratioRow("経験値", "経験値", "経験値現在", "経験値最大", 312, 48, 44, 44)) {
-    add(std::move(part));
-  }
-  for (Control& part : info::ratioRow("HP", "ＨＰ", "現在HP表示", "最大HP表示", 156, 68, 44, 44)) {
-    add(std::move(part));
-  }
-  for (Control& part : info::ratioRow("MP", "ＭＰ", "現在MP表示", "最大MP表示", 312, 68, 44, 44)) {
-    add(std::move(part));
-  }
+  add(info::ratioRow("経験値", "経験値", "経験値現在", "経験値最大", 312, 48, 44, 44));
+  add(info::ratioRow("HP", "ＨＰ", "現在HP表示", "最大HP表示", 156, 68, 44, 44));
+  add(info::ratioRow("MP", "ＭＰ", "現在MP表示", "最大MP表示", 312, 68, 44, 44));
   add(info::rule("武器区切り", px(156, 92, 309, 1)));
   add(info::heading("武器見出し", px(156, 100, 40, 16), "武器"));
   add(info::valueLabel("武器表示", px(200, 100, 265, 32)));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up and idle figures of build/talveron against a minimal Qt 6 Widgets program (the
 # floor), under Xvfb, in one run:
-#   - wall time from starting the program to its window being mapped (median of RUNS starts),
+#   - wall time from starting the program to its window being mapped (median of RUNS starts,
+#     taken by talveron-map-timer from the X server's map notice, without polling),
 #   - peak memory (VmHWM) after IDLE seconds,
 #   - CPU time used while idling for IDLE seconds.
 # Usage: bench/startup.sh [BUILD_DIR]   (run it through xvfb-run when there is no display:
@@ -11,24 +12,15 @@ build=${1:-build}
 runs=${RUNS:-7}
 idle=${IDLE:-5}
 ticks=$(getconf CLK_TCK)
+timer=$(realpath "$build/talveron-map-timer")
 
 measure() {  # measure PROGRAM WINDOW_NAME -> "start_ms peak_kb idle_cpu_ms"
-  local program=$1 name=$2 starts=() pid t0 t1 peak cpu0 cpu1
+  local program=$1 name=$2 starts=() ms pid peak cpu0 cpu1
   local dir
   dir=$(mktemp -d)
   for ((i = 0; i < runs; i++)); do
-    t0=$(date +%s%N)
-    (cd "$dir" && exec "$program") >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1; do
-      if ! kill -0 "$pid" 2>/dev/null || (($(date +%s%N) - t0 > 20000000000)); then
-        echo "startup: $program did not map its window" >&2
-        exit 1
-      fi
-      sleep 0.002
-    done
-    t1=$(date +%s%N)
-    starts+=($(((t1 - t0) / 1000000)))
+    read -r ms pid < <(cd "$dir" && "$timer" "$name" "$program")
+    starts+=("$ms")
     if ((i == runs - 1)); then
       sleep 1
       cpu0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
@@ -37,7 +29,7 @@ measure() {  # measure PROGRAM WINDOW_NAME -> "start_ms peak_kb idle_cpu_ms"
       peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     fi
     kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.01; done
   done
   rm -rf "$dir"
   local median

@@ -1,11 +1,13 @@
 // The picture set and the text of every screen as the desktop draws them: every picture a
-// control names exists, has its designed size and draws something; every caption's characters
-// exist in the IPA font its game font maps to.
+// control names exists, has its designed size and draws something; the pictures baked into the
+// program are those drawings; every caption's characters exist in the IPA font its game font
+// maps to.
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QTest>
 #include <filesystem>
@@ -13,6 +15,8 @@
 
 #include "desktop/fonts.h"
 #include "desktop/picture_cache.h"
+#include "pictures/baked_picture.h"
+#include "pictures/svg_render.h"
 #include "screens/registry.h"
 #include "script_services.h"
 
@@ -86,6 +90,37 @@ class PicturesTest : public QObject {
       ++count;
     }
     QVERIFY(count > 0);
+  }
+
+  void theCacheServesEveryDrawingAsItRenders() {
+    tv::desktop::PictureCache cache;
+    for (const auto& entry : std::filesystem::directory_iterator(TALVERON_ASSETS_DIR)) {
+      if (entry.path().extension() != ".svg") continue;
+      const QString asset = QString::fromStdString(entry.path().stem().string());
+      const QString drawing = tv::desktop::PictureCache::path(asset);
+      const QSize designed = tv::pictures::designedSize(drawing);
+      QVERIFY2(!QResource(tv::desktop::PictureCache::bakedPath(asset)).uncompressedData().isEmpty(),
+               qPrintable(asset + " is not baked"));
+      // The baked size, and one it was not baked at.
+      for (const QSize size : {designed, designed / 2}) {
+        const QImage served = cache.pixmap(asset, size, 1)
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(served == tv::pictures::renderSvg(drawing, size), qPrintable(asset));
+      }
+    }
+  }
+
+  void aBakedPictureIsReadOnlyAtItsOwnSize() {
+    QImage picture(3, 2, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(qRgba(10, 20, 30, 128));
+    picture.setPixel(2, 1, qRgba(1, 2, 3, 255));
+    const QByteArray baked = tv::pictures::bake(picture);
+    QCOMPARE(tv::pictures::unbake(baked, {3, 2}), picture);
+    QVERIFY(tv::pictures::unbake(baked, {2, 3}).isNull());
+    QVERIFY(tv::pictures::unbake(baked.chopped(1), {3, 2}).isNull());
+    QVERIFY(tv::pictures::unbake(baked.left(4), {3, 2}).isNull());
+    QVERIFY(tv::pictures::unbake({}, {0, 0}).isNull());
   }
 
   void everyCaptionRendersInAnIpaFont() {

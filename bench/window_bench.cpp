@@ -1,8 +1,10 @@
 // The desktop front end: building each screen's window from its control table and painting it
-// for the first time, with the pictures already in the cache.
+// for the first time, with its pictures already in the cache, and with a new cache (the first
+// visit of a session, when the pictures come from the baked resources).
 #include <benchmark/benchmark.h>
 
 #include <QPixmap>
+#include <optional>
 
 #include "bench_game.h"
 #include "desktop/desktop.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-void BM_BuildAndPaintWindow(benchmark::State& state) {
+void buildAndPaintWindow(benchmark::State& state, bool newCache) {
   tv::bench::BenchGame game;
   auto it = tv::gameScreens().begin();
   std::advance(it, state.range(0));
@@ -21,14 +23,25 @@ void BM_BuildAndPaintWindow(benchmark::State& state) {
     return;
   }
   state.SetLabel(screen->name());
-  tv::desktop::Desktop desktop(game.app);
+  std::optional<tv::desktop::Desktop> desktop(std::in_place, game.app);
   for (auto _ : state) {
-    tv::desktop::ScreenWindow window(desktop, *screen);
+    if (newCache) desktop.emplace(game.app);
+    tv::desktop::ScreenWindow window(*desktop, *screen);
     QPixmap painted = window.grab();
     benchmark::DoNotOptimize(painted);
   }
 }
+
+void BM_BuildAndPaintWindow(benchmark::State& state) {
+  buildAndPaintWindow(state, false);
+}
+void BM_BuildAndPaintWindowNewCache(benchmark::State& state) {
+  buildAndPaintWindow(state, true);
+}
 BENCHMARK(BM_BuildAndPaintWindow)
+    ->DenseRange(0, static_cast<int>(tv::gameScreens().size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildAndPaintWindowNewCache)
     ->DenseRange(0, static_cast<int>(tv::gameScreens().size()) - 1)
     ->Unit(benchmark::kMicrosecond);
 

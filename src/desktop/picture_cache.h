@@ -1,24 +1,30 @@
-// Pictures of the asset set, each made once per size: baked into the program at the size it was
-// drawn for, rendered from its SVG resource at any other.
+// Pictures of the asset set, each made once per size: copied from the set baked into the program
+// when it holds that size, rendered from the SVG resource otherwise.
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 
+#include "pictures/baked_picture.h"
+
 namespace tv::desktop {
 
 class PictureCache {
  public:
-  // The picture `asset` rendered to `size` logical pixels at the given device pixel ratio;
-  // a null pixmap if the asset does not exist.
+  PictureCache();
+
+  // The picture `asset` at `size` logical pixels and the given device pixel ratio; a null
+  // pixmap if the asset does not exist.
   const QPixmap& pixmap(const QString& asset, QSize size, qreal ratio);
-  // The resource path of an asset's drawing, and of its picture baked at the designed size.
+  // The resource path of an asset's drawing.
   static QString path(const QString& asset);
-  static QString bakedPath(const QString& asset);
 
  private:
+  QByteArray bakedSet_;  // the resource's own bytes, not a copy
+  pictures::BakedPictures baked_;
   QHash<QString, QPixmap> rendered_;
 };
 

@@ -9,33 +9,86 @@ namespace {
 
 constexpr auto kFormat = QImage::Format_ARGB32_Premultiplied;
 
-struct Header {
-  uint32_t width;
-  uint32_t height;
-};
+QString keyOf(const QString& asset, QSize size) {
+  return QStringLiteral("%1@%2x%3").arg(asset).arg(size.width()).arg(size.height());
+}
+
+QByteArray paddedKey(const QString& asset, QSize size) {
+  QByteArray key = keyOf(asset, size).toUtf8();
+  key.resize((key.size() + 3) / 4 * 4, '\0');
+  return key;
+}
+
+void appendWord(QByteArray& out, uint32_t word) {
+  out.append(reinterpret_cast<const char*>(&word), sizeof word);
+}
+
+// Reads the next 32-bit word at `at`, or fails at the end of the set.
+bool readWord(const QByteArray& set, qsizetype& at, uint32_t& word) {
+  if (set.size() - at < qsizetype(sizeof word)) return false;
+  std::memcpy(&word, set.constData() + at, sizeof word);
+  at += sizeof word;
+  return true;
+}
+
+// The size a key names, or an empty size.
+QSize sizeOf(const QString& key) {
+  const QStringList size = key.section('@', -1).split('x');
+  return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+}
 
 }  // namespace
 
-QByteArray bake(const QImage& picture) {
-  const QImage pixels = picture.convertToFormat(kFormat);
-  const Header header{uint32_t(pixels.width()), uint32_t(pixels.height())};
-  QByteArray baked(reinterpret_cast<const char*>(&header), sizeof header);
-  for (int y = 0; y < pixels.height(); ++y) {
-    baked.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
+QByteArray bakeSet(const QList<std::pair<QString, QImage>>& pictures) {
+  qsizetype indexSize = sizeof(uint32_t);
+  for (const auto& [asset, picture] : pictures) {
+    indexSize += 2 * sizeof(uint32_t) + paddedKey(asset, picture.size()).size();
   }
-  return baked;
+  QByteArray index;
+  QByteArray pixels;
+  appendWord(index, uint32_t(pictures.size()));
+  for (const auto& [asset, picture] : pictures) {
+    const QImage converted = picture.convertToFormat(kFormat);
+    appendWord(index, uint32_t(keyOf(asset, converted.size()).toUtf8().size()));
+    index.append(paddedKey(asset, converted.size()));
+    appendWord(index, uint32_t(indexSize + pixels.size()));
+    for (int y = 0; y < converted.height(); ++y) {
+      pixels.append(reinterpret_cast<const char*>(converted.constScanLine(y)),
+                    converted.width() * 4);
+    }
+  }
+  return index + pixels;
 }
 
-QImage unbake(const QByteArray& baked, QSize size) {
-  Header header{};
-  if (baked.size() < qsizetype(sizeof header)) return {};
-  std::memcpy(&header, baked.constData(), sizeof header);
-  if (QSize(int(header.width), int(header.height)) != size ||
-      baked.size() != qsizetype(sizeof header) + qsizetype(size.width()) * size.height() * 4) {
-    return {};
+BakedPictures::BakedPictures(const QByteArray& set) {
+  qsizetype at = 0;
+  uint32_t count = 0;
+  uint32_t keyLength = 0;
+  uint32_t start = 0;
+  if (!readWord(set, at, count)) return;
+  for (uint32_t i = 0; i < count && readWord(set, at, keyLength); ++i) {
+    const qsizetype padded = (qsizetype(keyLength) + 3) / 4 * 4;
+    if (set.size() - at < padded) return;
+    const QString key = QString::fromUtf8(set.constData() + at, keyLength);
+    at += padded;
+    const QSize size = sizeOf(key);
+    const qsizetype length = qsizetype(size.width()) * size.height() * 4;
+    if (!readWord(set, at, start) || size.isEmpty() || set.size() - qsizetype(start) < length) {
+      return;
+    }
+    pixels_.insert(key, QByteArrayView(set.constData() + start, length));
   }
-  const auto* pixels = reinterpret_cast<const uchar*>(baked.constData() + sizeof header);
-  return QImage(pixels, size.width(), size.height(), size.width() * 4, kFormat).copy();
+}
+
+QImage BakedPictures::find(const QString& asset, QSize size) const {
+  const auto it = pixels_.constFind(keyOf(asset, size));
+  if (it == pixels_.constEnd()) return {};
+  QImage picture(size, kFormat);
+  const qsizetype line = qsizetype(size.width()) * 4;
+  for (int y = 0; y < size.height(); ++y) {
+    std::memcpy(picture.scanLine(y), it->data() + y * line, line);
+  }
+  return picture;
 }
 
 }  // namespace tv::pictures

@@ -93,16 +93,17 @@ class PicturesTest : public QObject {
   }
 
   void theCacheServesEveryDrawingAsItRenders() {
+    const QByteArray set = QResource(":/baked/pictures").uncompressedData();
+    const tv::pictures::BakedPictures baked(set);
     tv::desktop::PictureCache cache;
     for (const auto& entry : std::filesystem::directory_iterator(TALVERON_ASSETS_DIR)) {
       if (entry.path().extension() != ".svg") continue;
       const QString asset = QString::fromStdString(entry.path().stem().string());
       const QString drawing = tv::desktop::PictureCache::path(asset);
       const QSize designed = tv::pictures::designedSize(drawing);
-      QVERIFY2(!QResource(tv::desktop::PictureCache::bakedPath(asset)).uncompressedData().isEmpty(),
-               qPrintable(asset + " is not baked"));
+      QVERIFY2(!baked.find(asset, designed).isNull(), qPrintable(asset + " is not baked"));
       // The baked size, and one it was not baked at.
-      for (const QSize size : {designed, designed / 2}) {
+      for (const QSize size : {designed, designed - QSize(1, 1)}) {
         const QImage served = cache.pixmap(asset, size, 1)
                                   .toImage()
                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -111,16 +112,44 @@ class PicturesTest : public QObject {
     }
   }
 
-  void aBakedPictureIsReadOnlyAtItsOwnSize() {
-    QImage picture(3, 2, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(qRgba(10, 20, 30, 128));
-    picture.setPixel(2, 1, qRgba(1, 2, 3, 255));
-    const QByteArray baked = tv::pictures::bake(picture);
-    QCOMPARE(tv::pictures::unbake(baked, {3, 2}), picture);
-    QVERIFY(tv::pictures::unbake(baked, {2, 3}).isNull());
-    QVERIFY(tv::pictures::unbake(baked.chopped(1), {3, 2}).isNull());
-    QVERIFY(tv::pictures::unbake(baked.left(4), {3, 2}).isNull());
-    QVERIFY(tv::pictures::unbake({}, {0, 0}).isNull());
+  void theBakedSetIsBakedAtEveryTableSize() {
+    const QByteArray set = QResource(":/baked/pictures").uncompressedData();
+    const tv::pictures::BakedPictures baked(set);
+    tv::scenario::ScriptDialogs dialogs;
+    tv::scenario::ScriptRandom random;
+    tv::App app({dialogs, random, "."}, tv::gameScreens());
+    for (const auto& [name, factory] : tv::gameScreens()) {
+      const auto screen = factory(app);
+      for (const tv::Control& control : screen->controls()) {
+        if (control.kind != tv::ControlKind::Picture || control.picture.empty()) continue;
+        const QSize size(control.rect.width / tv::kTwipsPerPixel,
+                         control.rect.height / tv::kTwipsPerPixel);
+        QVERIFY2(!baked.find(QString::fromStdString(control.picture), size).isNull(),
+                 qPrintable(QString::fromStdString(name + " " + control.name)));
+      }
+    }
+  }
+
+  void aBakedPictureIsFoundOnlyAtItsOwnSize() {
+    QImage wide(3, 2, QImage::Format_ARGB32_Premultiplied);
+    wide.fill(qRgba(10, 20, 30, 128));
+    wide.setPixel(2, 1, qRgba(1, 2, 3, 255));
+    QImage tall(2, 3, QImage::Format_ARGB32_Premultiplied);
+    tall.fill(qRgba(200, 100, 0, 255));
+    const QByteArray set = tv::pictures::bakeSet({{"a", wide}, {"a", tall}, {"bb", tall}});
+    const tv::pictures::BakedPictures baked(set);
+    QCOMPARE(baked.find("a", {3, 2}), wide);
+    QCOMPARE(baked.find("a", {2, 3}), tall);
+    QCOMPARE(baked.find("bb", {2, 3}), tall);
+    QVERIFY(baked.find("bb", {3, 2}).isNull());
+    QVERIFY(baked.find("c", {3, 2}).isNull());
+    // A set cut short keeps the pictures whose pixels lie before the cut.
+    const QByteArray cut = set.chopped(1);
+    const tv::pictures::BakedPictures damaged(cut);
+    QCOMPARE(damaged.find("a", {2, 3}), tall);
+    QVERIFY(damaged.find("bb", {2, 3}).isNull());
+    const QByteArray noIndex = set.left(10);
+    QVERIFY(tv::pictures::BakedPictures(noIndex).find("a", {3, 2}).isNull());
   }
 
   void everyCaptionRendersInAnIpaFont() {

@@ -13,10 +13,9 @@ QString keyOf(const QString& asset, QSize size) {
   return QStringLiteral("%1@%2x%3").arg(asset).arg(size.width()).arg(size.height());
 }
 
-QByteArray paddedKey(const QString& asset, QSize size) {
-  QByteArray key = keyOf(asset, size).toUtf8();
-  key.resize((key.size() + 3) / 4 * 4, '\0');
-  return key;
+// Keys are padded to whole words, so that every word of the index lies on a word boundary.
+qsizetype padded(qsizetype length) {
+  return (length + 3) / 4 * 4;
 }
 
 void appendWord(QByteArray& out, uint32_t word) {
@@ -40,18 +39,20 @@ QSize sizeOf(const QString& key) {
 }  // namespace
 
 QByteArray bakeSet(const QList<std::pair<QString, QImage>>& pictures) {
+  QList<QByteArray> keys;
   qsizetype indexSize = sizeof(uint32_t);
   for (const auto& [asset, picture] : pictures) {
-    indexSize += 2 * sizeof(uint32_t) + paddedKey(asset, picture.size()).size();
+    keys.append(keyOf(asset, picture.size()).toUtf8());
+    indexSize += 2 * sizeof(uint32_t) + padded(keys.back().size());
   }
   QByteArray index;
   QByteArray pixels;
   appendWord(index, uint32_t(pictures.size()));
-  for (const auto& [asset, picture] : pictures) {
-    const QImage converted = picture.convertToFormat(kFormat);
-    appendWord(index, uint32_t(keyOf(asset, converted.size()).toUtf8().size()));
-    index.append(paddedKey(asset, converted.size()));
+  for (qsizetype i = 0; i < pictures.size(); ++i) {
+    appendWord(index, uint32_t(keys[i].size()));
+    index.append(keys[i].leftJustified(padded(keys[i].size()), '\0'));
     appendWord(index, uint32_t(indexSize + pixels.size()));
+    const QImage converted = pictures[i].second.convertToFormat(kFormat);
     for (int y = 0; y < converted.height(); ++y) {
       pixels.append(reinterpret_cast<const char*>(converted.constScanLine(y)),
                     converted.width() * 4);
@@ -67,10 +68,9 @@ BakedPictures::BakedPictures(const QByteArray& set) {
   uint32_t start = 0;
   if (!readWord(set, at, count)) return;
   for (uint32_t i = 0; i < count && readWord(set, at, keyLength); ++i) {
-    const qsizetype padded = (qsizetype(keyLength) + 3) / 4 * 4;
-    if (set.size() - at < padded) return;
+    if (set.size() - at < padded(keyLength)) return;
     const QString key = QString::fromUtf8(set.constData() + at, keyLength);
-    at += padded;
+    at += padded(keyLength);
     const QSize size = sizeOf(key);
     const qsizetype length = qsizetype(size.width()) * size.height() * 4;
     if (!readWord(set, at, start) || size.isEmpty() || set.size() - qsizetype(start) < length) {

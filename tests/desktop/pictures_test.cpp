@@ -19,6 +19,7 @@
 #include "pictures/svg_render.h"
 #include "screens/registry.h"
 #include "script_services.h"
+#include "table_pictures.h"
 
 namespace {
 
@@ -115,18 +116,8 @@ class PicturesTest : public QObject {
   void theBakedSetIsBakedAtEveryTableSize() {
     const QByteArray set = QResource(":/baked/pictures").uncompressedData();
     const tv::pictures::BakedPictures baked(set);
-    tv::scenario::ScriptDialogs dialogs;
-    tv::scenario::ScriptRandom random;
-    tv::App app({dialogs, random, "."}, tv::gameScreens());
-    for (const auto& [name, factory] : tv::gameScreens()) {
-      const auto screen = factory(app);
-      for (const tv::Control& control : screen->controls()) {
-        if (control.kind != tv::ControlKind::Picture || control.picture.empty()) continue;
-        const QSize size(control.rect.width / tv::kTwipsPerPixel,
-                         control.rect.height / tv::kTwipsPerPixel);
-        QVERIFY2(!baked.find(QString::fromStdString(control.picture), size).isNull(),
-                 qPrintable(QString::fromStdString(name + " " + control.name)));
-      }
+    for (const auto& [asset, size, where] : tv::pictures::tablePictures()) {
+      QVERIFY2(!baked.find(asset, size).isNull(), where.c_str());
     }
   }
 

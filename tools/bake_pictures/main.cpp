@@ -10,9 +10,7 @@
 
 #include "pictures/baked_picture.h"
 #include "pictures/svg_render.h"
-#include "screens/registry.h"
-#include "script_services.h"
-#include "ui/app.h"
+#include "table_pictures.h"
 
 namespace {
 
@@ -26,17 +24,8 @@ void addDesignedSizes(const QDir& assets, Sizes& sizes) {
 }
 
 void addTableSizes(Sizes& sizes) {
-  tv::scenario::ScriptDialogs dialogs;
-  tv::scenario::ScriptRandom random;
-  tv::App app({dialogs, random, "."}, tv::gameScreens());
-  for (const auto& [name, factory] : tv::gameScreens()) {
-    const auto screen = factory(app);
-    for (const tv::Control& control : screen->controls()) {
-      if (control.kind != tv::ControlKind::Picture || control.picture.empty()) continue;
-      sizes.insert(
-          {QString::fromStdString(control.picture),
-           {control.rect.width / tv::kTwipsPerPixel, control.rect.height / tv::kTwipsPerPixel}});
-    }
+  for (const auto& [asset, size, where] : tv::pictures::tablePictures()) {
+    sizes.insert({asset, {size.width(), size.height()}});
   }
 }
 

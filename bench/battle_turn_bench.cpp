@@ -19,10 +19,10 @@ void BM_BattleTurn(benchmark::State& state) {
   game.app.replaceAll(tv::screens::kBattle);
   tv::Screen& battle = *game.app.front();
   for (auto _ : state) {
-    game.app.click(battle, "普通攻撃");
-    game.app.click(battle, "ボタン2");
-    game.app.click(battle, "防御へ");
-    game.app.click(battle, "防御終了");
+    game.app.click(battle.id(), "普通攻撃");
+    game.app.click(battle.id(), "ボタン2");
+    game.app.click(battle.id(), "防御へ");
+    game.app.click(battle.id(), "防御終了");
   }
 }
 BENCHMARK(BM_BattleTurn);

@@ -18,7 +18,7 @@ void BM_CaveKeyPress(benchmark::State& state) {
   tv::Screen& cave = *game.app.find(tv::screens::kCave);
   bool right = true;
   for (auto _ : state) {
-    game.app.keyDown(cave, right ? 39 : 37, 0);
+    game.app.keyDown(cave.id(), right ? 39 : 37, 0);
     right = !right;
   }
   benchmark::DoNotOptimize(cave.find("マップメイン画面")->caption.data());

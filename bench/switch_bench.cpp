@@ -28,8 +28,8 @@ void BM_HandOverAndBack(benchmark::State& state) {
   game.app.replaceAll(handover.from);
   state.SetLabel(std::string(handover.from) + " <-> " + handover.to);
   for (auto _ : state) {
-    game.app.click(*game.app.front(), handover.there);
-    game.app.click(*game.app.front(), handover.back);
+    game.app.click(game.app.front()->id(), handover.there);
+    game.app.click(game.app.front()->id(), handover.back);
   }
   if (!game.app.front() || game.app.front()->name() != handover.from) {
     state.SkipWithError("the hand-over did not come back");

@@ -22,28 +22,27 @@ void Desktop::start() {
 }
 
 ScreenWindow* Desktop::windowOf(const std::string& screenName) const {
-  for (const auto& [id, window] : windows_) {
-    if (window->screen().name() == screenName) return window.get();
-  }
-  return nullptr;
+  const Screen* screen = app_.find(screenName);
+  const auto it = screen ? windows_.find(screen->id()) : windows_.end();
+  return it == windows_.end() ? nullptr : it->second.get();
 }
 
-void Desktop::click(Screen& screen, const std::string& control) {
+void Desktop::click(ScreenId screen, const std::string& control) {
   app_.click(screen, control);
   sync();
 }
 
-void Desktop::drop(Screen& screen, const std::string& target, const std::string& source) {
+void Desktop::drop(ScreenId screen, const std::string& target, const std::string& source) {
   app_.drop(screen, target, source);
   sync();
 }
 
-void Desktop::setText(Screen& screen, const std::string& control, const std::string& text) {
+void Desktop::setText(ScreenId screen, const std::string& control, const std::string& text) {
   app_.setText(screen, control, text);
   sync();
 }
 
-void Desktop::closeBox(Screen& screen) {
+void Desktop::closeBox(ScreenId screen) {
   app_.closeBox(screen);
   sync();
 }
@@ -51,9 +50,13 @@ void Desktop::closeBox(Screen& screen) {
 bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
   auto* window = dynamic_cast<ScreenWindow*>(static_cast<QWidget*>(watched)->window());
-  if (!window || !window->screen().keyPreview()) return false;
+  if (!window) return false;
+  // The window of a screen that has closed takes no keys at all.
+  const Screen* screen = app_.find(window->screenId());
+  if (!screen) return true;
+  if (!screen->keyPreview()) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  app_.keyDown(window->screen(), keyCodeFor(key->key()), shiftStateFor(key->modifiers()));
+  app_.keyDown(screen->id(), keyCodeFor(key->key()), shiftStateFor(key->modifiers()));
   sync();
   return true;
 }
@@ -61,7 +64,9 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
 void Desktop::refresh() {
   // A screen closed earlier in this event may still have its window: leave that one alone.
   for (const auto& screen : app_.screens()) {
-    if (const auto it = windows_.find(screen->id()); it != windows_.end()) it->second->refresh();
+    if (const auto it = windows_.find(screen->id()); it != windows_.end()) {
+      it->second->refresh(*screen);
+    }
   }
 }
 
@@ -84,7 +89,7 @@ void Desktop::sync() {
       window = std::make_unique<ScreenWindow>(*this, *screen);
       window->show();
     } else {
-      window->refresh();
+      window->refresh(*screen);
     }
   }
   if (Screen* front = app_.front()) {

@@ -34,11 +34,13 @@ class Desktop : public QObject {
   // The window of the open screen with this name, or null.
   ScreenWindow* windowOf(const std::string& screenName) const;
 
-  // Events from the windows; each is followed by bringing the windows up to date.
-  void click(Screen& screen, const std::string& control);
-  void drop(Screen& screen, const std::string& target, const std::string& source);
-  void setText(Screen& screen, const std::string& control, const std::string& text);
-  void closeBox(Screen& screen);
+  // Events from the windows, each naming its screen by id, so that input still queued for the
+  // window of a closed screen is dropped by the application; each is followed by bringing the
+  // windows up to date.
+  void click(ScreenId screen, const std::string& control);
+  void drop(ScreenId screen, const std::string& target, const std::string& source);
+  void setText(ScreenId screen, const std::string& control, const std::string& text);
+  void closeBox(ScreenId screen);
 
  protected:
   // Key preview: every key press in a screen's window goes to the screen first.
@@ -47,7 +49,7 @@ class Desktop : public QObject {
  private:
   App& app_;
   PictureCache pictures_;
-  std::map<uint64_t, std::unique_ptr<ScreenWindow>> windows_;
+  std::map<ScreenId, std::unique_ptr<ScreenWindow>> windows_;
 };
 
 }  // namespace tv::desktop

@@ -1,6 +1,5 @@
 // TALVERON: the desktop program. It keeps the save file in the working directory.
 #include <QApplication>
-#include <filesystem>
 
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
@@ -12,7 +11,9 @@ int main(int argc, char** argv) {
   tv::desktop::installGameFonts();
   tv::desktop::QtDialogs dialogs;
   tv::ClockRandom random;
-  tv::App app({dialogs, random, std::filesystem::current_path()}, tv::gameScreens());
+  // The working directory by its relative name: one that has been removed makes the first load
+  // or save fail with its box instead of stopping the program here.
+  tv::App app({dialogs, random, "."}, tv::gameScreens());
   tv::desktop::Desktop desktop(app);
   dialogs.beforeEachBox([&desktop] { desktop.refresh(); });
   desktop.start();

@@ -53,7 +53,8 @@ QFont qtFont(const Font& f) {
 
 }  // namespace
 
-ScreenWindow::ScreenWindow(Desktop& desktop, Screen& screen) : desktop_(desktop), screen_(screen) {
+ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen)
+    : desktop_(desktop), screenId_(screen.id()) {
   setWindowTitle(text(screen.caption()));
   setWindowIcon(QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1)));
   setFixedSize(screen.widthTwips() / kTwipsPerPixel, screen.heightTwips() / kTwipsPerPixel);
@@ -82,9 +83,9 @@ QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
     case ControlKind::Label:
     case ControlKind::Picture: {
       ControlLabel::Hooks hooks;
-      hooks.clicked = [this, name] { desktop_.click(screen_, name); };
+      hooks.clicked = [this, name] { desktop_.click(screenId_, name); };
       hooks.dropped = [this, name](const QString& payload) { onDrop(name, payload); };
-      hooks.dragPayload = QByteArray::number(qulonglong(screen_.id())) + ':' + name.c_str();
+      hooks.dragPayload = QByteArray::number(qulonglong(screenId_)) + ':' + name.c_str();
       auto* label = new ControlLabel(parent, std::move(hooks));
       label->setTextFormat(Qt::PlainText);
       return label;
@@ -92,13 +93,13 @@ QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
     case ControlKind::Button: {
       auto* button = new QPushButton(parent);
       QObject::connect(button, &QPushButton::clicked, this,
-                       [this, name] { desktop_.click(screen_, name); });
+                       [this, name] { desktop_.click(screenId_, name); });
       return button;
     }
     case ControlKind::Option: {
       auto* option = new QRadioButton(parent);
       QObject::connect(option, &QRadioButton::clicked, this,
-                       [this, name] { desktop_.click(screen_, name); });
+                       [this, name] { desktop_.click(screenId_, name); });
       return option;
     }
     case ControlKind::Frame:
@@ -108,14 +109,14 @@ QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
       list->setEditable(true);
       list->setInsertPolicy(QComboBox::NoInsert);
       QObject::connect(list, &QComboBox::editTextChanged, this, [this, name](const QString& t) {
-        desktop_.setText(screen_, name, t.toStdString());
+        desktop_.setText(screenId_, name, t.toStdString());
       });
       return list;
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(parent);
       QObject::connect(box, &QLineEdit::textEdited, this, [this, name](const QString& t) {
-        desktop_.setText(screen_, name, t.toStdString());
+        desktop_.setText(screenId_, name, t.toStdString());
       });
       return box;
     }
@@ -129,12 +130,12 @@ QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
 
 void ScreenWindow::onDrop(const std::string& target, const QString& payload) {
   const qsizetype colon = payload.indexOf(':');
-  if (colon < 0 || payload.left(colon).toULongLong() != screen_.id()) return;
-  desktop_.drop(screen_, target, payload.mid(colon + 1).toStdString());
+  if (colon < 0 || payload.left(colon).toULongLong() != screenId_) return;
+  desktop_.drop(screenId_, target, payload.mid(colon + 1).toStdString());
 }
 
-void ScreenWindow::refresh() {
-  const auto& controls = screen_.controls();
+void ScreenWindow::refresh(const Screen& screen) {
+  const auto& controls = screen.controls();
   for (size_t i = 0; i < items_.size(); ++i) {
     if (!(controls[i] == items_[i].shown)) apply(controls[i], items_[i], false);
   }
@@ -245,7 +246,7 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
 void ScreenWindow::closeEvent(QCloseEvent* event) {
   // The screen decides; the window goes when the screen has been closed.
   event->ignore();
-  desktop_.closeBox(screen_);
+  desktop_.closeBox(screenId_);
 }
 
 }  // namespace tv::desktop

@@ -14,11 +14,13 @@ class Desktop;
 
 class ScreenWindow : public QWidget {
  public:
-  ScreenWindow(Desktop& desktop, Screen& screen);
+  ScreenWindow(Desktop& desktop, const Screen& screen);
 
-  Screen& screen() { return screen_; }
-  // Brings the widgets up to date with the control table.
-  void refresh();
+  // The window names its screen by id only: the screen may close while input for the window
+  // is still on its way.
+  ScreenId screenId() const { return screenId_; }
+  // Brings the widgets up to date with the screen's control table.
+  void refresh(const Screen& screen);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -35,7 +37,7 @@ class ScreenWindow : public QWidget {
   void onDrop(const std::string& target, const QString& payload);
 
   Desktop& desktop_;
-  Screen& screen_;
+  ScreenId screenId_;
   std::vector<Item> items_;
 };
 

@@ -8,7 +8,10 @@ namespace tv::cp932 {
 
 namespace {
 
-std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
+// Converts the whole text, or nothing; `converted`, if given, receives how much of the input was
+// converted before the conversion stopped.
+std::optional<std::string> convert(const char* to, const char* from, std::string_view in,
+                                   size_t* converted = nullptr) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   std::string out(in.size() * 4 + 4, '\0');
@@ -18,6 +21,7 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
   size_t outLeft = out.size();
   const size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
   iconv_close(cd);
+  if (converted) *converted = in.size() - inLeft;
   if (result == static_cast<size_t>(-1) || inLeft != 0) return std::nullopt;
   out.resize(out.size() - outLeft);
   return out;
@@ -25,8 +29,8 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
 
 }  // namespace
 
-std::optional<std::string> encode(std::string_view utf8) {
-  return convert("CP932", "UTF-8", utf8);
+std::optional<std::string> encode(std::string_view utf8, size_t* encodable) {
+  return convert("CP932", "UTF-8", utf8, encodable);
 }
 
 std::optional<std::string> decode(std::string_view bytes) {

@@ -1,15 +1,7 @@
 #include "state/save_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "state/cp932.h"
 
@@ -73,6 +65,19 @@ class FieldReader {
   size_t pos_ = 0;
 };
 
+bool isContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The length of the UTF-8 character a byte starts; 1 for a byte that starts none.
+size_t characterLength(char first) {
+  const auto lead = static_cast<unsigned char>(first);
+  if (lead >= 0xC0 && lead < 0xE0) return 2;
+  if (lead >= 0xE0 && lead < 0xF0) return 3;
+  if (lead >= 0xF0 && lead < 0xF8) return 4;
+  return 1;
+}
+
 bool isInteger(const FieldReader::Field& field) {
   if (field.quoted) return false;
   std::string_view digits = field.text;
@@ -93,14 +98,12 @@ std::optional<int16_t> parseSlotValue(const FieldReader::Field& field) {
   return static_cast<int16_t>(value);
 }
 
-std::filesystem::path savePath(const std::filesystem::path& dir) {
-  return dir / kSaveFileName;
-}
-
 }  // namespace
 
 std::optional<std::string> formatSaveFile(const GameState& state, const FillerSource& filler) {
   if (firstUnstorableCharacter(state.heroName)) return std::nullopt;
+  const auto name = cp932::encode(state.heroName);
+  if (!name || name->size() > kLongestName) return std::nullopt;
   std::string text;
   for (int i = 0; i < kSlotCount; ++i) {
     const int decoyA = filler(50);
@@ -108,7 +111,7 @@ std::optional<std::string> formatSaveFile(const GameState& state, const FillerSo
     text += std::to_string(decoyA) + ',' + std::to_string(state.values[i]) + ',' +
             std::to_string(decoyB) + "\r\n";
   }
-  text += '"' + *cp932::encode(state.heroName) + "\"\r\n";
+  text += '"' + *name + "\"\r\n";
   return text;
 }
 
@@ -128,7 +131,9 @@ std::optional<GameState> parseSaveFile(std::string_view text) {
     state.values[i] = *slotValue;
   }
   const auto nameField = reader.next();
-  if (!nameField || !nameField->quoted) return std::nullopt;
+  if (!nameField || !nameField->quoted || nameField->text.size() > kLongestName) {
+    return std::nullopt;
+  }
   auto name = cp932::decode(nameField->text);
   // A line break between the quotes is a broken name line: such a name could not be saved again.
   if (!name || firstUnstorableCharacter(*name)) return std::nullopt;
@@ -137,56 +142,26 @@ std::optional<GameState> parseSaveFile(std::string_view text) {
 }
 
 std::optional<std::string> firstUnstorableCharacter(std::string_view name) {
-  size_t pos = 0;
-  while (pos < name.size()) {
-    const auto lead = static_cast<unsigned char>(name[pos]);
-    size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    length = std::min(length, name.size() - pos);
-    const std::string_view character = name.substr(pos, length);
-    if (character == "\"" || character == "\r" || character == "\n") {
-      return std::string(character);
-    }
-    const auto bytes = cp932::encode(character);
-    if (!bytes || cp932::decode(*bytes) != character) return std::string(character);
-    pos += length;
-  }
-  return std::nullopt;
+  // One encoding and one decoding of the whole name. Encoding stops at a character without a
+  // code; code page 932 maps character to character, so the first byte that comes back
+  // different lies in the first character that came back changed.
+  size_t encodable = 0;
+  auto bytes = cp932::encode(name, &encodable);
+  if (!bytes) bytes = cp932::encode(name.substr(0, encodable));
+  const std::string back = bytes ? cp932::decode(*bytes).value_or("") : "";
+  size_t changed =
+      std::mismatch(name.begin(), name.end(), back.begin(), back.end()).first - name.begin();
+  while (changed > 0 && changed < name.size() && isContinuationByte(name[changed])) --changed;
+  const size_t bad = std::min({name.find_first_of("\"\r\n"), encodable, changed});
+  if (bad >= name.size()) return std::nullopt;
+  return std::string(name.substr(bad, characterLength(name[bad])));
 }
 
-std::optional<GameState> LoadGame(const std::filesystem::path& dir) {
-  // Only a plain file is a save: a directory or a pipe of that name is not.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(savePath(dir), error)) return std::nullopt;
-  std::ifstream in(savePath(dir), std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return parseSaveFile(text);
-}
-
-bool SaveGame(const std::filesystem::path& dir, const GameState& state,
-              const FillerSource& filler) {
-  const auto text = formatSaveFile(state, filler);
-  if (!text) return false;
-  std::string temporary = (dir / (std::string(kSaveFileName) + ".XXXXXX")).string();
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool written = true;
-  for (size_t done = 0; written && done < text->size();) {
-    const ssize_t n = write(fd, text->data() + done, text->size() - done);
-    if (n < 0) {
-      if (errno != EINTR) written = false;
-    } else {
-      done += static_cast<size_t>(n);
-    }
-  }
-  written = written && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
-  written = close(fd) == 0 && written;
-  if (!written || std::rename(temporary.c_str(), savePath(dir).c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+bool nameTooLongToSave(std::string_view name) {
+  // Code page 932 never takes more bytes for a character than UTF-8 does.
+  if (name.size() <= kLongestName) return false;
+  const auto bytes = cp932::encode(name);
+  return !bytes || bytes->size() > kLongestName;
 }
 
 }  // namespace tv

@@ -29,26 +29,28 @@ void App::endProgram() {
   pending_.push_back({Step::End, {}});
 }
 
-void App::click(Screen& screen, std::string_view control) {
-  run([&] { screen.click(control); });
+void App::click(ScreenId id, std::string_view control) {
+  if (Screen* screen = takingInput(id)) run([&] { screen->click(control); });
 }
 
-void App::keyDown(Screen& screen, int keyCode, int shift) {
-  run([&] { screen.keyDown(keyCode, shift); });
+void App::keyDown(ScreenId id, int keyCode, int shift) {
+  if (Screen* screen = takingInput(id)) run([&] { screen->keyDown(keyCode, shift); });
 }
 
-void App::drop(Screen& screen, std::string_view target, std::string_view source) {
-  run([&] { screen.drop(target, source); });
+void App::drop(ScreenId id, std::string_view target, std::string_view source) {
+  if (Screen* screen = takingInput(id)) run([&] { screen->drop(target, source); });
 }
 
-void App::setText(Screen& screen, std::string_view control, std::string text) {
-  run([&] { screen.setText(control, std::move(text)); });
+void App::setText(ScreenId id, std::string_view control, std::string text) {
+  if (Screen* screen = takingInput(id)) run([&] { screen->setText(control, std::move(text)); });
 }
 
-void App::closeBox(Screen& screen) {
+void App::closeBox(ScreenId id) {
+  Screen* screen = find(id);
+  if (!screen || running_) return;
   run([&] {
-    screen.closeBox();
-    close(screen);
+    screen->closeBox();
+    close(*screen);
   });
 }
 
@@ -64,6 +66,17 @@ Screen* App::find(std::string_view name) const {
     if ((*it)->name() == name) return it->get();
   }
   return nullptr;
+}
+
+Screen* App::find(ScreenId id) const {
+  const auto it = std::find_if(screens_.begin(), screens_.end(),
+                               [id](const auto& open) { return open->id() == id; });
+  return it == screens_.end() ? nullptr : it->get();
+}
+
+Screen* App::takingInput(ScreenId id) const {
+  Screen* screen = front();
+  return screen && screen->id() == id && !running_ ? screen : nullptr;
 }
 
 void App::run(const std::function<void()>& event) {

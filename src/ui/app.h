@@ -41,13 +41,16 @@ class App {
   void bringToFront(Screen& screen);
   void endProgram();
 
-  // Events from a front end, a script or a test: each runs the screen's handler, then
-  // performs the hand-offs it asked for.
-  void click(Screen& screen, std::string_view control);
-  void keyDown(Screen& screen, int keyCode, int shift);
-  void drop(Screen& screen, std::string_view target, std::string_view source);
-  void setText(Screen& screen, std::string_view control, std::string text);
-  void closeBox(Screen& screen);
+  // Events from a front end, a script or a test, addressed to a screen by its id: each runs
+  // the screen's handler, then performs the hand-offs it asked for. Input (a click, a key, a
+  // drop, a text) reaches only the screen in front, and only between events; the close box
+  // reaches any open screen. An event for a screen that has closed since it was sent (the
+  // second click of a double-click that changed screen) is dropped.
+  void click(ScreenId screen, std::string_view control);
+  void keyDown(ScreenId screen, int keyCode, int shift);
+  void drop(ScreenId screen, std::string_view target, std::string_view source);
+  void setText(ScreenId screen, std::string_view control, std::string text);
+  void closeBox(ScreenId screen);
   // Closes every open screen and opens one, as a hand-off would.
   void replaceAll(std::string_view screenName);
 
@@ -55,6 +58,8 @@ class App {
   const std::vector<std::unique_ptr<Screen>>& screens() const { return screens_; }
   Screen* front() const { return screens_.empty() ? nullptr : screens_.back().get(); }
   Screen* find(std::string_view name) const;
+  // The open screen with this id, or null once it has closed.
+  Screen* find(ScreenId id) const;
   // Names of screens a hand-off asked for that this build does not have.
   const std::vector<std::string>& unknownScreens() const { return unknownScreens_; }
 
@@ -71,6 +76,8 @@ class App {
     const Screen* screen = nullptr;
   };
 
+  // The screen in front if it has this id and no event is running, or null.
+  Screen* takingInput(ScreenId id) const;
   void run(const std::function<void()>& event);
   void perform(const Step& step);
   std::vector<std::unique_ptr<Screen>>::iterator locate(const Screen* screen);

@@ -75,13 +75,18 @@ void Screen::click(std::string_view name) {
 
 void Screen::keyDown(int, int) {}
 
-void Screen::drop(std::string_view, std::string_view) {}
+void Screen::drop(std::string_view target, std::string_view source) {
+  const Control& dragged = control(source);
+  const Control& area = control(target);
+  if (isShown(dragged) && isActive(dragged) && isShown(area)) dropped(target, source);
+}
+
+void Screen::dropped(std::string_view, std::string_view) {}
 
 void Screen::setText(std::string_view name, std::string text) {
   Control& edited = control(name);
-  if (edited.kind == ControlKind::TextBox || edited.kind == ControlKind::ComboBox) {
-    edited.caption = std::move(text);
-  }
+  if (edited.kind != ControlKind::TextBox && edited.kind != ControlKind::ComboBox) return;
+  if (isShown(edited) && isActive(edited)) edited.caption = std::move(text);
 }
 
 bool Screen::LoadGame() {

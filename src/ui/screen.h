@@ -16,6 +16,9 @@ namespace tv {
 
 class App;
 
+// Names one opening of a screen: never reused while the program runs.
+using ScreenId = uint64_t;
+
 class Screen {
  public:
   // name: the screen's name ("タイトル"); caption: its window caption; the client area in twips.
@@ -26,7 +29,7 @@ class Screen {
 
   // Unique for every screen object the program makes, so a front end can tell an opening of a
   // screen from an earlier one.
-  uint64_t id() const { return id_; }
+  ScreenId id() const { return id_; }
   const std::string& name() const { return name_; }
   const std::string& caption() const { return caption_; }
   int widthTwips() const { return widthTwips_; }
@@ -46,16 +49,21 @@ class Screen {
   bool keyPreview() const { return keyPreview_; }
 
   // Events. The application calls them and performs any hand-off after they return.
+  // Input reaches a control only while it is shown and enabled: a click on a hidden or disabled
+  // control, a drop of a hidden or disabled picture or onto a hidden one, and text typed into
+  // anything but a shown, enabled text box or list change nothing.
   virtual void load() {}
   void click(std::string_view name);
   virtual void keyDown(int keyCode, int shift);
-  virtual void drop(std::string_view target, std::string_view source);
+  void drop(std::string_view target, std::string_view source);
   void setText(std::string_view name, std::string text);
   // The window's close box was used; the application then closes the screen.
   virtual void closeBox() {}
 
  protected:
   App& app() { return app_; }
+  // A picture dragged from `source` has been dropped on `target`, both checked as above.
+  virtual void dropped(std::string_view target, std::string_view source);
   void add(Control control);
   // Adds a group of controls built together (a caption with its values), in order.
   template <size_t N>
@@ -83,7 +91,7 @@ class Screen {
 
  private:
   App& app_;
-  uint64_t id_;
+  ScreenId id_;
   std::string name_;
   std::string caption_;
   int widthTwips_;

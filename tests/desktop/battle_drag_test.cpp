@@ -76,7 +76,7 @@ void BattleDragTest::cleanup() {
 void BattleDragTest::dragOnto(const char* source, QLabel* target) {
   QMimeData data;
   data.setData(tv::desktop::ControlLabel::mimeType(),
-               QByteArray::number(qulonglong(window_->screen().id())) + ':' + source);
+               QByteArray::number(qulonglong(window_->screenId())) + ':' + source);
   QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &enter);
   QVERIFY(enter.isAccepted());
@@ -100,7 +100,7 @@ void BattleDragTest::aDroppedIconShowsInTheArea() {
   QTest::mouseRelease(label("火"), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
 
   dragOnto("火", area);
-  QCOMPARE(window_->screen().find("Image1")->picture, std::string("icon_fire"));
+  QCOMPARE(app_->front()->find("Image1")->picture, std::string("icon_fire"));
   QVERIFY(!area->pixmap().isNull());
   auto* fire = window_->findChild<QPushButton*>("ボタンスキル発動");
   QVERIFY(!fire->isVisible());

@@ -44,7 +44,7 @@ class Probe : public tv::Screen {
   void keyDown(int code, int shift) override {
     events.push_back("key " + std::to_string(code) + " " + std::to_string(shift));
   }
-  void drop(std::string_view target, std::string_view source) override {
+  void dropped(std::string_view target, std::string_view source) override {
     events.push_back("drop " + std::string(source) + " on " + std::string(target));
   }
 };
@@ -144,7 +144,7 @@ class WindowTest : public QObject {
     QVERIFY(!window->findChild<ControlLabel*>("Icon")->acceptDrops());
     QMimeData data;
     data.setData(ControlLabel::mimeType(),
-                 QByteArray::number(qulonglong(window->screen().id())) + ":Icon");
+                 QByteArray::number(qulonglong(window->screenId())) + ":Icon");
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(area, &enter);
     QVERIFY(enter.isAccepted());

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   random.setDefault(1);
   tv::App app({dialogs, random, workDir()}, tv::gameScreens());
   app.start();
-  app.click(*app.front(), "ボタンcontinue");
+  app.click(app.front()->id(), "ボタンcontinue");
   const bool refused = dialogs.latest() == std::string(tv::kLoadFailedText);
   if (refused != !parsed) std::abort();
   if (refused && (dialogs.shown() != 1 || !app.ended())) std::abort();

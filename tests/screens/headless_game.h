@@ -38,9 +38,9 @@ class HeadlessGame {
     app.replaceAll(name);
     return *app.front();
   }
-  void click(std::string_view control) { app.click(*app.front(), control); }
+  void click(std::string_view control) { app.click(app.front()->id(), control); }
   void type(std::string_view control, std::string text) {
-    app.setText(*app.front(), control, std::move(text));
+    app.setText(app.front()->id(), control, std::move(text));
   }
   // A hand-off went to `next`: it is in front, or this build does not have it yet.
   bool handedTo(std::string_view next) const {

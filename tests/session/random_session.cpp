@@ -114,23 +114,42 @@ class Session {
     }
     const int choice = static_cast<int>(rng_() % 100);
     if (choice == 0) {
-      app_->closeBox(screen);  // the window's close box, now and then
+      app_->closeBox(screen.id());  // the window's close box, now and then
     } else if (screen.keyPreview() && choice < 60) {
       // Mostly the cursor keys; now and then another key.
       const int code =
           rng_() % 10 == 0 ? 65 + static_cast<int>(rng_() % 26) : 37 + static_cast<int>(rng_() % 4);
-      app_->keyDown(screen, code, 0);
+      app_->keyDown(screen.id(), code, 0);
     } else if (!draggable.empty() && !drops.empty() && choice < 75) {
-      app_->drop(screen, pick(drops)->name, pick(draggable)->name);
+      app_->drop(screen.id(), pick(drops)->name, pick(draggable)->name);
     } else if (!editable.empty() && choice < 80) {
       const tv::Control* box = pick(editable);
       const std::string texts[] = {"", "1", "12", "31", "32", "ア", "アレン", "x,y", "13", " 7 "};
-      app_->setText(screen, box->name, texts[rng_() % std::size(texts)]);
+      app_->setText(screen.id(), box->name, texts[rng_() % std::size(texts)]);
     } else if (!clickable.empty()) {
-      app_->click(screen, pick(clickable)->name);
+      const tv::ScreenId clicked = screen.id();
+      const std::string name = pick(clickable)->name;
+      app_->click(clicked, name);
+      // Now and then a double-click: the second click is sent to the same screen, which the
+      // first one may have closed.
+      if (rng_() % 8 == 0) lateClick(clicked, name);
     } else {
-      app_->closeBox(screen);
+      app_->closeBox(screen.id());
     }
+  }
+
+  // A click for a screen that has closed since must change nothing at all.
+  void lateClick(tv::ScreenId screen, const std::string& control) {
+    if (app_->ended() || app_->find(screen)) {
+      app_->click(screen, control);
+      return;
+    }
+    std::vector<tv::ScreenId> before;
+    for (const auto& open : app_->screens()) before.push_back(open->id());
+    app_->click(screen, control);
+    std::vector<tv::ScreenId> after;
+    for (const auto& open : app_->screens()) after.push_back(open->id());
+    if (after != before) lateClickChangedScreens_ = true;
   }
 
   template <class T>
@@ -145,6 +164,7 @@ class Session {
   }
 
   bool check() {
+    if (lateClickChangedScreens_) return fail("a click for a closed screen changed the screens");
     std::optional<tv::GameState> file;
     if (fs::exists(dir_ / tv::kSaveFileName)) {
       file = tv::LoadGame(dir_);
@@ -193,6 +213,7 @@ class Session {
   std::unique_ptr<tv::App> app_;
   std::set<uint64_t> seen_;
   long event_ = 0;
+  bool lateClickChangedScreens_ = false;
 
  public:
   // Events played on each screen.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "state/cp932.h"
+#include "state/write_permission.h"
 
 namespace tv {
 namespace {
@@ -165,6 +167,13 @@ TEST_F(SaveFileTest, NamesThatCannotBeStoredAreNamedAndNeverWritten) {
   EXPECT_EQ(firstUnstorableCharacter("ア〜レ"), "〜");  // written back as ～
   EXPECT_EQ(firstUnstorableCharacter("😀"), "😀");
   EXPECT_EQ(firstUnstorableCharacter("한"), "한");
+  // Whichever kind of fault comes first in the name is the one named.
+  EXPECT_EQ(firstUnstorableCharacter("ア〜レ😀\""), "〜");
+  EXPECT_EQ(firstUnstorableCharacter("ア😀〜\""), "😀");
+  EXPECT_EQ(firstUnstorableCharacter("ア\"😀〜"), "\"");
+  EXPECT_EQ(firstUnstorableCharacter("ab\xFF"
+                                     "c"),
+            "\xFF");  // not UTF-8 at all
 
   GameState record;
   record.heroName = "a\"b";
@@ -192,6 +201,105 @@ TEST_F(SaveFileTest, AFailedSaveKeepsThePreviousGameAndLeavesNoTemporaryFile) {
   int files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++files;
   EXPECT_EQ(files, 1);
+}
+
+TEST_F(SaveFileTest, EveryNameThatCanBeSavedCanBeLoadedAgain) {
+  // The longest name with the longest rows makes a file of exactly the size limit.
+  GameState record;
+  record.values.fill(-32768);
+  record.heroName = std::string(kLongestName, 'a');
+  EXPECT_FALSE(nameTooLongToSave(record.heroName));
+  const FillerSource widest = [](int n) { return n; };
+  const auto text = formatSaveFile(record, widest);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->size(), kSaveFileLimit);
+  EXPECT_EQ(parseSaveFile(*text), record);
+
+  // One byte more is refused when saving and when loading alike.
+  GameState longer = record;
+  longer.heroName += 'a';
+  EXPECT_TRUE(nameTooLongToSave(longer.heroName));
+  EXPECT_FALSE(formatSaveFile(longer, widest));
+  std::string tooLong = *text;
+  tooLong.insert(tooLong.size() - 3, "a");
+  EXPECT_FALSE(parseSaveFile(tooLong));
+
+  // The limit counts code page 932 bytes: half-width katakana take one byte for three in UTF-8.
+  std::string kana;
+  for (size_t i = 0; i < kLongestName; ++i) kana += "ｱ";
+  EXPECT_FALSE(nameTooLongToSave(kana));
+  EXPECT_TRUE(nameTooLongToSave(kana + "ｱ"));
+}
+
+// A save of ours never leaves more than one temporary file, even after saves that were cut
+// short, and never follows a link someone put in its place.
+TEST_F(SaveFileTest, ATemporaryFileLeftByACutShortSaveIsReplaced) {
+  const fs::path temporary = dir_ / (std::string(kSaveFileName) + ".tmp");
+  std::ofstream(temporary, std::ios::binary) << "half a save";
+  chmod(temporary.c_str(), 0400);
+  ASSERT_TRUE(SaveGame(dir_, sampleRecord(), countingFillers()));
+  EXPECT_EQ(LoadGame(dir_), sampleRecord());
+  EXPECT_FALSE(fs::exists(temporary));
+
+  const fs::path elsewhere = dir_ / "elsewhere";
+  std::ofstream(elsewhere, std::ios::binary) << "not a save";
+  fs::create_symlink(elsewhere, temporary);
+  ASSERT_TRUE(SaveGame(dir_, sampleRecord(), countingFillers()));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+  std::ifstream in(elsewhere, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a save");
+}
+
+// A new save takes its mode from the umask, and a replaced one keeps the mode the player gave it.
+TEST_F(SaveFileTest, SavesRespectTheUmaskAndTheOldFilesMode) {
+  auto mode = [this] { return fs::status(dir_ / kSaveFileName).permissions(); };
+  const mode_t before = umask(077);
+  const bool saved = SaveGame(dir_, sampleRecord(), countingFillers());
+  umask(before);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write);
+
+  umask(022);
+  fs::permissions(dir_ / kSaveFileName,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(SaveGame(dir_, sampleRecord(), countingFillers()));
+  umask(before);
+  EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(WritePermission, TheWriteBitThatAppliesToThePlayerDecides) {
+  const Player owner{1000, {1000}};
+  const Player member{1001, {1001, 50}};
+  const Player stranger{1002, {1002}};
+  const Player root{0, {0}};
+  const struct {
+    mode_t mode;
+    const Player& player;
+    bool writable;
+  } cases[] = {
+      {0644, owner, true},   {0444, owner, false},  {0466, owner, false},   {0464, member, true},
+      {0644, member, false}, {0446, member, false}, {0446, stranger, true}, {0664, stranger, false},
+      {0444, root, true},    {0000, root, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mayWrite(c.mode, 1000, 50, c.player), c.writable)
+        << std::oct << c.mode << " for user " << std::dec << c.player.user;
+  }
+}
+
+// tv_data made read-only by the player is not replaced: the save fails and the file stays.
+TEST_F(SaveFileTest, AReadOnlySaveIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write a read-only file (see WritePermission)";
+  ASSERT_TRUE(SaveGame(dir_, sampleRecord(), countingFillers()));
+  const std::string before = fileText();
+  chmod((dir_ / kSaveFileName).c_str(), 0444);
+  GameState changed = sampleRecord();
+  changed.set(gold, 5);
+  EXPECT_FALSE(SaveGame(dir_, changed, countingFillers()));
+  EXPECT_EQ(fileText(), before);
+  EXPECT_EQ(fs::status(dir_ / kSaveFileName).permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(AppTest, HandOffsHappenAfterTheHandlerAndLoadTheNextScreen) {
   app.start();
   ASSERT_EQ(app.front()->name(), "タイトル");
   EXPECT_EQ(Relay::loads, 1);
-  app.click(*app.front(), "Go");
+  app.click(app.front()->id(), "Go");
   EXPECT_EQ(app.screens().size(), 1u);
   EXPECT_EQ(app.front()->name(), "Two");
   EXPECT_EQ(Relay::alive, 1);
@@ -73,8 +73,8 @@ TEST_F(AppTest, HandOffsHappenAfterTheHandlerAndLoadTheNextScreen) {
 TEST_F(AppTest, OpeningAScreenThisBuildLacksLeavesNoWindowAndEndsTheProgram) {
   App app({dialogs_, random_, "."}, registry_);
   app.start();
-  app.click(*app.front(), "Go");
-  app.click(*app.front(), "Go");
+  app.click(app.front()->id(), "Go");
+  app.click(app.front()->id(), "Go");
   EXPECT_EQ(app.unknownScreens(), std::vector<std::string>{"Nowhere"});
   EXPECT_TRUE(app.screens().empty());
   EXPECT_TRUE(app.ended());
@@ -84,10 +84,10 @@ TEST_F(AppTest, HiddenAndDisabledControlsIgnoreClicks) {
   App app({dialogs_, random_, "."}, registry_);
   app.start();
   auto& screen = static_cast<Relay&>(*app.front());
-  app.click(screen, "Hidden");
+  app.click(screen.id(), "Hidden");
   EXPECT_EQ(screen.clicksSeen, 0);
   // B lies in a disabled frame: it stays unselected.
-  app.click(screen, "B");
+  app.click(screen.id(), "B");
   EXPECT_TRUE(screen.find("A")->selected);
   EXPECT_FALSE(screen.find("B")->selected);
   EXPECT_FALSE(screen.isActive(*screen.find("B")));
@@ -97,13 +97,13 @@ TEST_F(AppTest, EndingAndClosingTheLastScreen) {
   {
     App app({dialogs_, random_, "."}, registry_);
     app.start();
-    app.click(*app.front(), "Quit");
+    app.click(app.front()->id(), "Quit");
     EXPECT_TRUE(app.ended());
     EXPECT_TRUE(app.screens().empty());
   }
   App app({dialogs_, random_, "."}, registry_);
   app.start();
-  app.closeBox(*app.front());
+  app.closeBox(app.front()->id());
   EXPECT_TRUE(app.ended());
   EXPECT_EQ(Relay::alive, 0);
 }

@@ -238,10 +238,10 @@ void Scenario::act(const Words& w, Screen& screen) {
   if (command == "click") {
     arity(w, 2);
     shownControl(screen, w[1].text, "click it");
-    app().click(screen, w[1].text);
+    app().click(screen.id(), w[1].text);
   } else if (command == "key") {
     arity(w, 2);
-    app().keyDown(screen, parseInt(w[1].text, "a key code"), 0);
+    app().keyDown(screen.id(), parseInt(w[1].text, "a key code"), 0);
   } else if (command == "drop") {
     arity(w, 3);
     const Control& source = shownControl(screen, w[1].text, "drag it");
@@ -251,16 +251,16 @@ void Scenario::act(const Words& w, Screen& screen) {
       throw ScriptError("expected " + target.name + " to accept drops, found it does not");
     }
     // A disabled icon cannot be picked up, so nothing happens.
-    if (screen.isActive(source)) app().drop(screen, target.name, source.name);
+    app().drop(screen.id(), target.name, source.name);
   } else if (command == "type") {
     arity(w, 3);
     const Control& box = shownControl(screen, w[1].text, "type in it");
     if (box.kind != ControlKind::TextBox && box.kind != ControlKind::ComboBox) {
       throw ScriptError("expected " + box.name + " to be a text box or list, found another kind");
     }
-    if (screen.isActive(box)) app().setText(screen, box.name, text(w, 2));
+    app().setText(screen.id(), box.name, text(w, 2));
   } else if (command == "close") {
-    app().closeBox(screen);
+    app().closeBox(screen.id());
   }
   checkUnknownScreens();
 }

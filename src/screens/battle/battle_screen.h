@@ -29,9 +29,9 @@ class BattleScreen : public GameScreen {
   explicit BattleScreen(App& app);
 
   void load() override;
-  void drop(std::string_view target, std::string_view source) override;
 
  private:
+  void dropped(std::string_view target, std::string_view source) override;
   // Layout.
   void addBattlefield();
   void addDragArea();

@@ -5,12 +5,10 @@
 
 namespace tv {
 
-void BattleScreen::drop(std::string_view target, std::string_view source) {
-  const Control* dragged = find(source);
-  if (!dragged) return;
+void BattleScreen::dropped(std::string_view target, std::string_view source) {
   for (int k = 1; k <= 3; ++k) {
     if (target != battle::kDropAreas[k - 1]) continue;
-    control(target).picture = dragged->picture;
+    control(target).picture = control(source).picture;
     // Only the nine icons have a code; anything else leaves the area's code as it was.
     if (const IconCode code = iconCodeOf(source); code != kNoIcon) dropCode(k) = code;
     dropFilled(k) = 1;

@@ -115,10 +115,16 @@ HeroChoices CreateScreen::Choices() const {
 }
 
 void CreateScreen::決定_Click() {
-  // A quote or a line break would break the save file's name line, and a character code page
-  // 932 has no code for would come back changed: such a name is refused and nothing is saved.
-  if (const auto bad = firstUnstorableCharacter(find("名前")->caption)) {
+  // A quote or a line break would break the save file's name line, a character code page 932
+  // has no code for would come back changed, and a save longer than the limit could not be
+  // loaded again: such a name is refused and nothing is saved.
+  const std::string& name = find("名前")->caption;
+  if (const auto bad = firstUnstorableCharacter(name)) {
     app().dialogs().message(nameRefusal(*bad));
+    return;
+  }
+  if (nameTooLongToSave(name)) {
+    app().dialogs().message(kNameTooLongText);
     return;
   }
   record_ = NewHero(Choices());

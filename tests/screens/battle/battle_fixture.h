@@ -46,9 +46,9 @@ class BattleRun {
   void rolls(std::initializer_list<int> values) {
     for (int v : values) random_.queue(v);
   }
-  void click(const std::string& control) { app_.click(screen(), control); }
+  void click(const std::string& control) { app_.click(screen().id(), control); }
   void drop(const std::string& source, const std::string& area) {
-    app_.drop(screen(), area, source);
+    app_.drop(screen().id(), area, source);
   }
   // Drops three icons on the drop areas 1, 2, 3 and presses the fire button.
   void fire(const std::string& a, const std::string& b, const std::string& c) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../headless_game.h"
+#include "screens/create/create_screen.h"
 #include "screens/screen_names.h"
 
 namespace tv {
@@ -111,6 +112,23 @@ TEST(CreateScreen, EveryAnswerAddsItsOwnBonusInsteadOfTheDefault) {
       }
     }
   }
+}
+
+// A name so long that its save could not be loaded again is refused like a name with a
+// character the file cannot keep: a box, nothing saved, the screen as it was.
+TEST(CreateScreen, ANameTooLongForTheSaveFileIsRefused) {
+  testing::HeadlessGame game;
+  game.open(screens::kCreate);
+  game.type("名前", std::string(kLongestName + 1, 'a'));
+  game.click("決定");
+  EXPECT_EQ(game.dialogs.latest(), std::string(kNameTooLongText));
+  EXPECT_EQ(game.app.front()->name(), screens::kCreate);
+  EXPECT_FALSE(std::filesystem::exists(game.dir / kSaveFileName));
+
+  game.type("名前", std::string(kLongestName, 'a'));
+  game.click("決定");
+  EXPECT_TRUE(game.handedTo(screens::kOpening));
+  EXPECT_EQ(game.saved().heroName.size(), kLongestName);
 }
 
 }  // namespace

@@ -78,9 +78,9 @@ class CaveScreenTest : public ::testing::Test {
     return !app_->unknownScreens().empty() && app_->unknownScreens().back() == next;
   }
   void keys(std::initializer_list<int> codes) {
-    for (int code : codes) app_->keyDown(*cave(), code, 0);
+    for (int code : codes) app_->keyDown(cave()->id(), code, 0);
   }
-  void click(const char* control) { app_->click(*cave(), control); }
+  void click(const char* control) { app_->click(cave()->id(), control); }
   GameState saved() const { return LoadGame(dir_).value(); }
   const std::string& caption(const char* control) const { return cave()->find(control)->caption; }
 

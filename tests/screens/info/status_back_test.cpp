@@ -58,7 +58,7 @@ TEST_P(StatusBack, SavesAndGoesWhereTheHeroCameFrom) {
   App app({dialogs_, random_, dir_}, registry_);
   app.replaceAll(screens::kStatus);
   ASSERT_NE(app.front(), nullptr);
-  app.click(*app.front(), "戻るアイコン");
+  app.click(app.front()->id(), "戻るアイコン");
 
   EXPECT_EQ(app.find(screens::kStatus), nullptr);
   EXPECT_TRUE(app.unknownScreens().empty());

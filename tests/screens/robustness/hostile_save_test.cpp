@@ -30,7 +30,7 @@ bool continueRefused(testing::HeadlessGame& game) {
   App app({game.dialogs, game.random, game.dir}, gameScreens());
   app.start();
   const int boxesBefore = game.dialogs.shown();
-  app.click(*app.front(), "ボタンcontinue");
+  app.click(app.front()->id(), "ボタンcontinue");
   const bool refused = game.dialogs.shown() == boxesBefore + 1 &&
                        game.dialogs.latest() == std::string(kLoadFailedText);
   EXPECT_EQ(refused, app.ended());
@@ -80,19 +80,28 @@ TEST(HostileSaveFile, NameBytesThatAreNotCodePage932AreRefused) {
   EXPECT_EQ(readBytes(game.dir / kSaveFileName), bytes);
 }
 
-TEST(HostileSaveFile, ATenMegabyteFileIsReadWithoutHarm) {
+TEST(HostileSaveFile, AFileOverTheSizeLimitIsRefusedUnreadAndLeftAlone) {
   testing::HeadlessGame game;
   game.save(closingScreenHero());
-  // A valid record followed by 10 MB of anything: the fields after the name are never read.
-  std::string bytes = readBytes(game.dir / kSaveFileName) + std::string(10 << 20, 'x');
-  writeBytes(game.dir / kSaveFileName, bytes);
+  const fs::path file = game.dir / kSaveFileName;
+  // A valid record with anything after it loads up to the limit, and not a byte beyond it.
+  const std::string record = readBytes(file);
+  writeBytes(file, record + std::string(kSaveFileLimit - record.size(), 'x'));
   EXPECT_FALSE(continueRefused(game));
+  writeBytes(file, record + std::string(kSaveFileLimit - record.size() + 1, 'x'));
+  EXPECT_TRUE(continueRefused(game));
+  EXPECT_EQ(fs::file_size(file), kSaveFileLimit + 1);
+  // 2 GB that take no room on disk: refused at once, where reading them would take minutes and
+  // gigabytes of memory.
+  fs::resize_file(file, uintmax_t{2} << 30);
+  EXPECT_TRUE(continueRefused(game));
+  EXPECT_EQ(fs::file_size(file), uintmax_t{2} << 30);
   // 10 MB of digits and commas and nothing else is refused.
   std::string digits;
   while (digits.size() < (10u << 20)) digits += "12345,";
-  writeBytes(game.dir / kSaveFileName, digits);
+  writeBytes(file, digits);
   EXPECT_TRUE(continueRefused(game));
-  EXPECT_EQ(fs::file_size(game.dir / kSaveFileName), digits.size());
+  EXPECT_EQ(fs::file_size(file), digits.size());
 }
 
 TEST(HostileSaveFile, ADirectoryNamedTvDataCannotBeLoadedOrSavedOver) {

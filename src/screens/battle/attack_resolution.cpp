@@ -1,9 +1,9 @@
 // The hero's attacks: on one chosen monster, or on every monster at once.
 #include <cmath>
 
+#include "game/element_advantage.h"
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_screen.h"
-#include "screens/battle/element_advantage.h"
 #include "ui/app.h"
 
 namespace tv {

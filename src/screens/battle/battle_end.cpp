@@ -1,18 +1,13 @@
 // The end of the battle: the victory payout, flight, leaving, and defeat back to the title.
+#include "game/derived_values.h"
+#include "game/location.h"
+#include "game/quest_stages.h"
+#include "game/victory_rewards.h"
 #include "screens/battle/battle_screen.h"
-#include "screens/battle/victory_rewards.h"
-#include "screens/quest_stages.h"
 #include "screens/screen_names.h"
 #include "ui/app.h"
 
 namespace tv {
-
-namespace {
-
-constexpr int kInTheCave = 2;
-constexpr int kAtTheClosing = 3;
-
-}  // namespace
 
 void BattleScreen::戦闘終了ボタン_Click() {
   ClearBattleMessages();
@@ -50,20 +45,21 @@ void BattleScreen::raiseLevel() {
   }
   record_.add(level, 1);
   DerivedCombatValues(record_);
-  record_.set(maxHp, 2 * record_[vitality] + record_[spirit]);
-  record_.set(maxMp, 2 * record_[magic] + record_[focus]);
+  record_.set(maxHp, maxHpFor(record_));
+  record_.set(maxMp, maxMpFor(record_));
   record_.set(hp, record_[maxHp]);
   record_.set(mp, record_[maxMp]);
   record_.set(expNext, expNextFor(record_[level]));
 }
 
 void BattleScreen::LeaveBattle() {
-  if (record_[waterTablet] == stage::kFinalTrialWon) record_.set(location, kAtTheClosing);
-  switch (record_[location]) {
-    case kInTheCave:
+  if (record_[waterTablet] == stage::kFinalTrialWon)
+    record_.set(location, locationCode(Location::Closing));
+  switch (Location{record_[location]}) {
+    case Location::Cave:
       SwitchScreen(screens::kCave);
       break;
-    case kAtTheClosing:
+    case Location::Closing:
       SwitchScreen(screens::kClosing);
       break;
     default:

@@ -1,9 +1,9 @@
 // The battle screen's controls, at their designed places.
+#include "screens/ability_icons.h"
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_screen.h"
-#include "screens/battle/icon_codes.h"
-#include "screens/battle/monster_roster.h"
 #include "screens/battle/potion_icons.h"
+#include "screens/monster_looks.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
 
@@ -43,9 +43,9 @@ BattleScreen::BattleScreen(App& app)
 void BattleScreen::addBattlefield() {
   add(picture("戦闘背景", {225, 120, 9000, 3750}, "battle_backdrop"));
   // Each kind's template only lends its picture, at the picture's designed size.
-  for (const MonsterKind& kind : monsterRoster()) {
-    add(picture(kind.templateControl,
-                {0, 0, kind.widthPx * kTwipsPerPixel, kind.heightPx * kTwipsPerPixel}, kind.picture)
+  for (const MonsterLook& look : kMonsterLooks) {
+    add(picture(look.templateControl,
+                {0, 0, look.widthPx * kTwipsPerPixel, look.heightPx * kTwipsPerPixel}, look.picture)
             .hidden());
   }
   for (int k = 0; k < 3; ++k) {

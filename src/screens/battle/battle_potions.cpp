@@ -1,7 +1,7 @@
 // Drinking potions in battle: the item panel, the six potions and an empty one.
+#include "game/potions.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/battle/potion_icons.h"
-#include "screens/potions.h"
 #include "ui/app.h"
 
 namespace tv {

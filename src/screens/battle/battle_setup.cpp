@@ -1,8 +1,9 @@
 // Opening the battle: the hero panel, the formation and who appeared.
+#include "game/formations.h"
+#include "game/monsters.h"
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_screen.h"
-#include "screens/battle/formations.h"
-#include "screens/battle/monster_roster.h"
+#include "screens/monster_looks.h"
 #include "ui/app.h"
 
 namespace tv {
@@ -24,7 +25,7 @@ void BattleScreen::placeFormation() {
     if (type == 0) continue;
     const MonsterKind& kind = monsterKind(type);
     // The monster takes its template's picture and size, standing on the bottom of its box.
-    const Control& look = control(kind.templateControl);
+    const Control& look = control(monsterLook(type).templateControl);
     Control& spot = control(battle::kMonsterPictures[k - 1]);
     spot.picture = look.picture;
     spot.rect.width = look.rect.width;

@@ -1,7 +1,7 @@
 // The three drop areas that spell a skill, and the switching of the command icons.
+#include "screens/ability_icons.h"
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_screen.h"
-#include "screens/battle/icon_codes.h"
 
 namespace tv {
 

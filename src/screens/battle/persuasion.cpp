@@ -1,7 +1,7 @@
 // Persuading a monster: its spirit body replaces the one the hero held.
+#include "game/monsters.h"
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_screen.h"
-#include "screens/battle/monster_roster.h"
 #include "ui/app.h"
 
 namespace tv {

@@ -1,9 +1,9 @@
 // Firing the composed skill, and charging the overbreak gauge.
 #include <cmath>
 
+#include "game/skill_marks.h"
+#include "game/skills.h"
 #include "screens/battle/battle_screen.h"
-#include "screens/battle/skill_table.h"
-#include "screens/skill_marks.h"
 #include "ui/app.h"
 
 namespace tv {

@@ -1,6 +1,6 @@
 #include "screens/create/create_screen.h"
 
-#include "screens/create/questionnaire.h"
+#include "game/questionnaire.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
 #include "state/save_file.h"

@@ -1,7 +1,7 @@
 // Character creation: portrait, name, sex, birthday and nine questions make the new hero.
 #pragma once
 
-#include "screens/create/new_hero.h"
+#include "game/new_hero.h"
 #include "screens/game_screen.h"
 
 namespace tv {

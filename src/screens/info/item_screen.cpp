@@ -1,8 +1,8 @@
 #include "screens/info/item_screen.h"
 
+#include "game/potions.h"
+#include "game/quest_stages.h"
 #include "screens/info/info_style.h"
-#include "screens/potions.h"
-#include "screens/quest_stages.h"
 #include "screens/screen_names.h"
 #include "ui/app.h"
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "game/derived_values.h"
+#include "game/location.h"
+#include "game/weapon_name.h"
 #include "screens/info/info_style.h"
-#include "screens/info/weapon_name.h"
 #include "screens/screen_names.h"
 #include "ui/app.h"
 
@@ -58,10 +60,10 @@ constexpr Way kWays[] = {
 
 // The screen the back icon returns to, by where the hero came from; none for another place.
 const char* returnScreenFor(int place) {
-  switch (place) {
-    case 1:
+  switch (Location{place}) {
+    case Location::Village:
       return screens::kVillage;
-    case 2:
+    case Location::Cave:
       return screens::kCave;
     default:
       return nullptr;

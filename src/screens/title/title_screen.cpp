@@ -1,5 +1,6 @@
 #include "screens/title/title_screen.h"
 
+#include "game/location.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
 #include "ui/app.h"
@@ -14,13 +15,13 @@ constexpr const char* kButtons[] = {"ボタンnewgame", "ボタンcontinue", "�
 }  // namespace
 
 const char* continueScreenFor(int location) {
-  switch (location) {
-    case 0:
-    case 1:
+  switch (Location{location}) {
+    case Location::NewGame:
+    case Location::Village:
       return screens::kVillage;
-    case 2:
+    case Location::Cave:
       return screens::kCave;
-    case 3:
+    case Location::Closing:
       return screens::kClosing;
     default:
       return nullptr;
@@ -39,7 +40,8 @@ TitleScreen::TitleScreen(App& app) : Screen(app, screens::kTitle, "TALVERON", 66
   for (int i = 0; i < 5; ++i) {
     add(picture(kButtons[i], {1807, 5100 + i * 780, 3000, 750}, assets[i]));
   }
-  add(label("Label1", {4200, 9000, 2280, 210}, "２００２製作").withFont(theme::kMincho, 9)
+  add(label("Label1", {4200, 9000, 2280, 210}, "２００２製作")
+          .withFont(theme::kMincho, 9)
           .colors(theme::kParchment, kNoColor)
           .aligned(Align::Right));
 

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "screens/potions.h"
+#include "game/location.h"
+#include "game/potions.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
 #include "ui/app.h"
@@ -12,14 +13,14 @@ namespace tv {
 namespace {
 
 // The six places on the village picture: three open inside the screen, three lead away.
-struct Location {
+struct Place {
   const char* picture;
   const char* label;
   const char* caption;
   const char* asset;
 };
 
-constexpr Location kLocations[] = {
+constexpr Place kPlaces[] = {
     {"Image4", "Label1", "自宅", "village_home"},
     {"Image5", "Label3", "道具屋", "village_shop"},
     {"image8", "Label7", "寺院", "village_temple"},
@@ -66,8 +67,8 @@ VillageScreen::VillageScreen(App& app)
   for (int i = 0; i < 6; ++i) {
     const int left = 390 + (i % 3) * 1500;
     const int top = 780 + (i / 3) * 1950;
-    add(picture(kLocations[i].picture, {left, top, 960, 960}, kLocations[i].asset));
-    add(label(kLocations[i].label, {left - 150, top + 1020, 1260, 255}, kLocations[i].caption)
+    add(picture(kPlaces[i].picture, {left, top, 960, 960}, kPlaces[i].asset));
+    add(label(kPlaces[i].label, {left - 150, top + 1020, 1260, 255}, kPlaces[i].caption)
             .colors(theme::kNight, theme::kParchment)
             .aligned(Align::Center)
             .bold());
@@ -134,7 +135,7 @@ VillageScreen::VillageScreen(App& app)
 
 void VillageScreen::load() {
   if (!LoadGame()) return;
-  record_.set(location, 1);
+  record_.set(location, locationCode(Location::Village));
   showHeroPanel();
   ShowGold(kGoldOnOpening);
 }
@@ -144,13 +145,13 @@ void VillageScreen::ShowGold(const char* caption) {
 }
 
 void VillageScreen::EnterPlace() {
-  for (const Location& place : kLocations) setEnabled(place.picture, false);
+  for (const Place& place : kPlaces) setEnabled(place.picture, false);
 }
 
 void VillageScreen::LeavePlace() {
   setVisible("メッセージボックス", false);
   setVisible("場所ボックス", false);
-  for (const Location& place : kLocations) setEnabled(place.picture, true);
+  for (const Place& place : kPlaces) setEnabled(place.picture, true);
 }
 
 // Shows the place's picture, its name and the greeting, and the way out.
@@ -238,7 +239,7 @@ void VillageScreen::戻るアイコン_Click() {
 }
 
 void VillageScreen::Image2_Click() {
-  record_.set(location, 1);
+  record_.set(location, locationCode(Location::Village));
   SwitchScreen(screens::kStatus);
 }
 

@@ -99,7 +99,7 @@ ItemScreen::ItemScreen(App& app) : GameScreen(app, screens::kItems, screens::kIt
 
   add(picture("戻るアイコン", px(16, 345, 50, 50), "icon_back").withTip("戻る"));
   add(info::captionLabel("戻るラベル", px(72, 362, 60, 16), "戻る"));
-  on("戻るアイコン", [this] { 戻るアイコン_Click(); });
+  on("戻るアイコン", [this] { backToStatus(); });
 }
 
 void ItemScreen::load() {
@@ -126,7 +126,7 @@ void ItemScreen::drink(int index) {
              decimal(record_[potion.currentSlot]));
 }
 
-void ItemScreen::戻るアイコン_Click() {
+void ItemScreen::backToStatus() {
   SwitchScreen(screens::kStatus);
 }
 

@@ -98,15 +98,15 @@ SkillListScreen::SkillListScreen(App& app)
 
   add(picture("戻るアイコン", px(496, 404, 50, 50), "icon_back").withTip("戻る"));
   add(info::captionLabel("戻るラベル", px(440, 421, 50, 16), "戻る").aligned(Align::Right));
-  on("戻るアイコン", [this] { 戻るアイコン_Click(); });
+  on("戻るアイコン", [this] { backToStatus(); });
 }
 
 void SkillListScreen::load() {
   if (!LoadGame()) return;
-  ShowSkillList();
+  showSkillList();
 }
 
-void SkillListScreen::ShowSkillList() {
+void SkillListScreen::showSkillList() {
   // All seventeen learnt: the last skill unlocks for good.
   bool allLearnt = true;
   for (int skill = 0; skill < kLearnableSkills; ++skill) {
@@ -124,7 +124,7 @@ void SkillListScreen::showRow(char row) {
   for (int n = 1; n <= 5; ++n) setVisible(part(row, n), true);
 }
 
-void SkillListScreen::戻るアイコン_Click() {
+void SkillListScreen::backToStatus() {
   SwitchScreen(screens::kStatus);
 }
 

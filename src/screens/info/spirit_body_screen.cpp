@@ -73,7 +73,7 @@ SpiritBodyScreen::SpiritBodyScreen(App& app)
 
   add(picture("戻るアイコン", px(423, 342, 50, 50), "icon_back").withTip("戻る"));
   add(info::captionLabel("戻るラベル", px(418, 394, 60, 16), "戻る").aligned(Align::Center));
-  on("戻るアイコン", [this] { 戻るアイコン_Click(); });
+  on("戻るアイコン", [this] { backToStatus(); });
 }
 
 void SpiritBodyScreen::load() {
@@ -92,7 +92,7 @@ void SpiritBodyScreen::load() {
   setCaption("出現場所", kHome);
 }
 
-void SpiritBodyScreen::戻るアイコン_Click() {
+void SpiritBodyScreen::backToStatus() {
   SwitchScreen(screens::kStatus);
 }
 

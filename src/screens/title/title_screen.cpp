@@ -45,18 +45,18 @@ TitleScreen::TitleScreen(App& app) : Screen(app, screens::kTitle, "TALVERON", 66
           .colors(theme::kParchment, kNoColor)
           .aligned(Align::Right));
 
-  on("ボタンnewgame", [this] { ボタンnewgame_Click(); });
-  on("ボタンcontinue", [this] { ボタンcontinue_Click(); });
-  on("ボタンstaff", [this] { ボタンstaff_Click(); });
-  on("ボタンabout", [this] { ボタンabout_Click(); });
-  on("ボタンexit", [this] { ボタンexit_Click(); });
+  on("ボタンnewgame", [this] { askForNewGame(); });
+  on("ボタンcontinue", [this] { continueGame(); });
+  on("ボタンstaff", [this] { openCredits(); });
+  on("ボタンabout", [this] { openVersion(); });
+  on("ボタンexit", [this] { exitGame(); });
 }
 
 void TitleScreen::setButtonsEnabled(bool enabled) {
   for (const char* name : kButtons) setEnabled(name, enabled);
 }
 
-void TitleScreen::ボタンnewgame_Click() {
+void TitleScreen::askForNewGame() {
   if (!app().dialogs().ask(
           "新しくキャラクターを作成すると、今までのデータは消えてしまいますがよろしいですか？")) {
     return;
@@ -65,23 +65,23 @@ void TitleScreen::ボタンnewgame_Click() {
   app().close(*this);
 }
 
-void TitleScreen::ボタンcontinue_Click() {
+void TitleScreen::continueGame() {
   app().close(*this);
   if (!LoadGame()) return;
   if (const char* next = continueScreenFor(record_[location])) app().open(next);
 }
 
-void TitleScreen::ボタンstaff_Click() {
+void TitleScreen::openCredits() {
   app().open(screens::kStaff);
   app().close(*this);
 }
 
-void TitleScreen::ボタンabout_Click() {
+void TitleScreen::openVersion() {
   setButtonsEnabled(false);
   app().open(screens::kVersion);
 }
 
-void TitleScreen::ボタンexit_Click() {
+void TitleScreen::exitGame() {
   app().endProgram();
 }
 

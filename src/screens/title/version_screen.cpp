@@ -15,19 +15,19 @@ VersionScreen::VersionScreen(App& app)
   add(label("Label3", {240, 1170, 2760, 270}, "TALVERON 開発チーム 製作"));
   add(label("Label4", {240, 1530, 2400, 270}, "２００２年"));
   add(button("Command1", {3240, 1860, 1215, 465}, "OK"));
-  on("Command1", [this] { Command1_Click(); });
+  on("Command1", [this] { closeVersion(); });
 }
 
-void VersionScreen::Command1_Click() {
+void VersionScreen::closeVersion() {
   app().close(*this);
-  ReleaseTitle();
+  releaseTitle();
 }
 
 void VersionScreen::closeBox() {
-  ReleaseTitle();
+  releaseTitle();
 }
 
-void VersionScreen::ReleaseTitle() {
+void VersionScreen::releaseTitle() {
   if (auto* title = dynamic_cast<TitleScreen*>(app().find(screens::kTitle))) {
     title->setButtonsEnabled(true);
     app().bringToFront(*title);

@@ -15,7 +15,8 @@ std::filesystem::path makeDirectory() {
 
 }  // namespace
 
-BenchGame::BenchGame() : dir(makeDirectory()), app({dialogs, random, dir}, gameScreens()) {
+BenchGame::BenchGame()
+    : dir(makeDirectory()), app({dialogs, random, saveFolder(dir)}, gameScreens()) {
   random.setDefault(2);
   saveHero();
 }

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   tv::ClockRandom random;
   // The working directory by its relative name: one that has been removed makes the first load
   // or save fail with its box instead of stopping the program here.
-  tv::App app({dialogs, random, "."}, tv::gameScreens());
+  tv::App app({dialogs, random, tv::saveFolder(".")}, tv::gameScreens());
   tv::desktop::Desktop desktop(app);
   dialogs.beforeEachBox([&desktop] { desktop.refresh(); });
   desktop.start();

@@ -1,7 +1,6 @@
 // The application: the open screens, the host services and the hand-offs between screens.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "state/save_file.h"
-#include "ui/dialogs.h"
 #include "game/random.h"
+#include "state/save_file.h"
+#include "state/save_store.h"
+#include "ui/dialogs.h"
 #include "ui/screen.h"
 
 namespace tv {
@@ -20,11 +20,11 @@ namespace tv {
 using ScreenFactory = std::function<std::unique_ptr<Screen>(App&)>;
 using ScreenRegistry = std::map<std::string, ScreenFactory, std::less<>>;
 
-// What the host gives the game: message boxes, the random source and the working directory.
+// What the host gives the game: message boxes, the random source and the save.
 struct Services {
   Dialogs& dialogs;
   Random& random;
-  std::filesystem::path workDir;
+  std::shared_ptr<SaveStore> saves;
 };
 
 class App {
@@ -65,7 +65,7 @@ class App {
 
   Dialogs& dialogs() { return services_.dialogs; }
   Random& random() { return services_.random; }
-  const std::filesystem::path& workDir() const { return services_.workDir; }
+  SaveStore& saves() { return *services_.saves; }
   // The save file's filler numbers: a source of their own that never touches the game's rolls.
   const FillerSource& fillers() const { return fillers_; }
 

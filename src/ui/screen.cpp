@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "state/save_file.h"
+#include "state/save_store.h"
 #include "ui/app.h"
 
 namespace tv {
@@ -92,7 +92,7 @@ void Screen::setText(std::string_view name, std::string text) {
 }
 
 bool Screen::LoadGame() {
-  auto loaded = tv::LoadGame(app_.workDir());
+  auto loaded = app_.saves().load();
   if (!loaded) {
     app_.dialogs().message(kLoadFailedText);
     app_.endProgram();
@@ -104,7 +104,7 @@ bool Screen::LoadGame() {
 }
 
 bool Screen::SaveGame() {
-  if (!tv::SaveGame(app_.workDir(), record_, app_.fillers())) {
+  if (!app_.saves().save(record_, app_.fillers())) {
     app_.dialogs().message(kSaveFailedText);
     app_.endProgram();
     return false;

@@ -59,8 +59,8 @@ void BattleDragTest::init() {
   record.set(tv::maxHp, 20);
   QVERIFY(tv::SaveGame(dir_.path().toStdString(), record, [](int) { return 1; }));
   random_.setDefault(1);
-  app_ = std::make_unique<tv::App>(tv::Services{dialogs_, random_, dir_.path().toStdString()},
-                                   registry_);
+  app_ = std::make_unique<tv::App>(
+      tv::Services{dialogs_, random_, tv::saveFolder(dir_.path().toStdString())}, registry_);
   desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
   desktop_->start();
   window_ = desktop_->windowOf("戦闘");

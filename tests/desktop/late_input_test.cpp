@@ -92,7 +92,7 @@ class LateInputTest : public QObject {
     QVERIFY(tv::SaveGame(dir.path().toStdString(), record, [](int) { return 1; }));
     tv::scenario::ScriptDialogs dialogs;
     tv::scenario::ScriptRandom random;
-    tv::App app({dialogs, random, dir.path().toStdString()}, tv::gameScreens());
+    tv::App app({dialogs, random, tv::saveFolder(dir.path().toStdString())}, tv::gameScreens());
     Desktop desktop(app);
     desktop.start();
     auto* button = desktop.windowOf("タイトル")->findChild<QWidget*>("ボタンcontinue");
@@ -115,7 +115,7 @@ class LateInputTest : public QObject {
     QVERIFY(tv::SaveGame(dir.path().toStdString(), record, [](int) { return 1; }));
     tv::scenario::ScriptDialogs dialogs;
     tv::scenario::ScriptRandom random;
-    tv::App app({dialogs, random, dir.path().toStdString()}, tv::gameScreens());
+    tv::App app({dialogs, random, tv::saveFolder(dir.path().toStdString())}, tv::gameScreens());
     Desktop desktop(app);
     app.replaceAll("呪紋師の集落");
     desktop.sync();
@@ -132,7 +132,7 @@ class LateInputTest : public QObject {
   void inputQueuedBehindAHandOffReachesNoScreen() {
     tv::scenario::ScriptDialogs dialogs;
     tv::scenario::ScriptRandom random;
-    tv::App app({dialogs, random, "."}, relayScreens());
+    tv::App app({dialogs, random, std::make_shared<tv::MemorySaveStore>()}, relayScreens());
     Desktop desktop(app);
     desktop.start();
     auto* window = desktop.windowOf("タイトル");

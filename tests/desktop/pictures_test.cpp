@@ -146,7 +146,7 @@ class PicturesTest : public QObject {
   void everyCaptionRendersInAnIpaFont() {
     tv::scenario::ScriptDialogs dialogs;
     tv::scenario::ScriptRandom random;
-    tv::App app({dialogs, random, "."}, tv::gameScreens());
+    tv::App app({dialogs, random, std::make_shared<tv::MemorySaveStore>()}, tv::gameScreens());
     for (const auto& [name, factory] : tv::gameScreens()) {
       const auto screen = factory(app);
       for (const tv::Control& control : screen->controls()) {

@@ -18,15 +18,14 @@ namespace {
 // The game on one screen, opened on a save file holding `record`.
 struct OpenScreen {
   OpenScreen(const char* screen, tv::GameState record)
-      : app({dialogs, random, std::filesystem::temp_directory_path()}, tv::gameScreens()),
+      : app({dialogs, random, std::make_shared<tv::MemorySaveStore>()}, tv::gameScreens()),
         desktop(app) {
     record.heroName = "アレクサンドル";  // a long name of seven characters
-    tv::SaveGame(app.workDir(), record, [](int n) { return n; });
+    app.saves().save(record, [](int n) { return n; });
     random.setDefault(1);
     app.replaceAll(screen);
     desktop.sync();
   }
-  ~OpenScreen() { std::filesystem::remove(app.workDir() / tv::kSaveFileName); }
   QWidget* widget(const char* name) {
     auto* window = desktop.windowOf(app.front()->name());
     return window ? window->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;

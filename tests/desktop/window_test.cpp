@@ -58,7 +58,7 @@ const tv::ScreenRegistry& probeScreens() {
 // The application with scripted boxes and rolls in a temporary directory.
 struct Game {
   explicit Game(const tv::ScreenRegistry& registry)
-      : app({dialogs, random, std::filesystem::temp_directory_path()}, registry) {}
+      : app({dialogs, random, std::make_shared<tv::MemorySaveStore>()}, registry) {}
   tv::scenario::ScriptDialogs dialogs;
   tv::scenario::ScriptRandom random;
   tv::App app;
@@ -156,7 +156,7 @@ class WindowTest : public QObject {
   void aBoxShowsTheWindowsAsTheHandlerLeftThemSoFar() {
     RefreshingDialogs dialogs;
     tv::scenario::ScriptRandom random;
-    tv::App app({dialogs, random, std::filesystem::temp_directory_path()}, probeScreens());
+    tv::App app({dialogs, random, std::make_shared<tv::MemorySaveStore>()}, probeScreens());
     Desktop desktop(app);
     dialogs.desktop = &desktop;
     desktop.start();

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tv::scenario::ScriptDialogs dialogs;
   tv::scenario::ScriptRandom random;
   random.setDefault(1);
-  tv::App app({dialogs, random, workDir()}, tv::gameScreens());
+  tv::App app({dialogs, random, tv::saveFolder(workDir())}, tv::gameScreens());
   app.start();
   app.click(app.front()->id(), "ボタンcontinue");
   const bool refused = dialogs.latest() == std::string(tv::kLoadFailedText);

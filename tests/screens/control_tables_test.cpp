@@ -14,7 +14,7 @@ namespace {
 TEST(ControlTables, EveryScreenIsWellFormed) {
   scenario::ScriptDialogs dialogs;
   scenario::ScriptRandom random;
-  App app({dialogs, random, "."}, gameScreens());
+  App app({dialogs, random, std::make_shared<MemorySaveStore>()}, gameScreens());
   for (const auto& [name, factory] : gameScreens()) {
     SCOPED_TRACE(name);
     // Construction refuses two controls of one name.

@@ -18,7 +18,8 @@ namespace tv::testing {
 
 class HeadlessGame {
  public:
-  HeadlessGame() : dir(makeDirectory()), app(Services{dialogs, random, dir}, gameScreens()) {}
+  HeadlessGame()
+      : dir(makeDirectory()), app(Services{dialogs, random, saveFolder(dir)}, gameScreens()) {}
   ~HeadlessGame() { std::filesystem::remove_all(dir); }
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;

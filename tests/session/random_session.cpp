@@ -87,7 +87,8 @@ class Session {
 
  private:
   void restart() {
-    app_ = std::make_unique<tv::App>(tv::Services{dialogs_, random_, dir_}, tv::gameScreens());
+    app_ = std::make_unique<tv::App>(tv::Services{dialogs_, random_, tv::saveFolder(dir_)},
+                                     tv::gameScreens());
     seen_.clear();
     // Mostly from the title, as a player starts; now and then straight into a screen that
     // loads the save file, as a hand-off would.

@@ -58,7 +58,7 @@ class AppTest : public testing::Test {
 };
 
 TEST_F(AppTest, HandOffsHappenAfterTheHandlerAndLoadTheNextScreen) {
-  App app({dialogs_, random_, "."}, registry_);
+  App app({dialogs_, random_, std::make_shared<MemorySaveStore>()}, registry_);
   app.start();
   ASSERT_EQ(app.front()->name(), "タイトル");
   EXPECT_EQ(Relay::loads, 1);
@@ -71,7 +71,7 @@ TEST_F(AppTest, HandOffsHappenAfterTheHandlerAndLoadTheNextScreen) {
 }
 
 TEST_F(AppTest, OpeningAScreenThisBuildLacksLeavesNoWindowAndEndsTheProgram) {
-  App app({dialogs_, random_, "."}, registry_);
+  App app({dialogs_, random_, std::make_shared<MemorySaveStore>()}, registry_);
   app.start();
   app.click(app.front()->id(), "Go");
   app.click(app.front()->id(), "Go");
@@ -81,7 +81,7 @@ TEST_F(AppTest, OpeningAScreenThisBuildLacksLeavesNoWindowAndEndsTheProgram) {
 }
 
 TEST_F(AppTest, HiddenAndDisabledControlsIgnoreClicks) {
-  App app({dialogs_, random_, "."}, registry_);
+  App app({dialogs_, random_, std::make_shared<MemorySaveStore>()}, registry_);
   app.start();
   auto& screen = static_cast<Relay&>(*app.front());
   app.click(screen.id(), "Hidden");
@@ -95,13 +95,13 @@ TEST_F(AppTest, HiddenAndDisabledControlsIgnoreClicks) {
 
 TEST_F(AppTest, EndingAndClosingTheLastScreen) {
   {
-    App app({dialogs_, random_, "."}, registry_);
+    App app({dialogs_, random_, std::make_shared<MemorySaveStore>()}, registry_);
     app.start();
     app.click(app.front()->id(), "Quit");
     EXPECT_TRUE(app.ended());
     EXPECT_TRUE(app.screens().empty());
   }
-  App app({dialogs_, random_, "."}, registry_);
+  App app({dialogs_, random_, std::make_shared<MemorySaveStore>()}, registry_);
   app.start();
   app.closeBox(app.front()->id());
   EXPECT_TRUE(app.ended());
@@ -117,7 +117,7 @@ TEST_F(AppTest, AHandlerForAControlTheScreenLacksIsRefused) {
       on("G0", [] {});
     }
   };
-  App app({dialogs_, random_, "."}, registry_);
+  App app({dialogs_, random_, std::make_shared<MemorySaveStore>()}, registry_);
   EXPECT_THROW(Misspelt{app}, std::logic_error);
 }
 

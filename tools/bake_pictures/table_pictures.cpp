@@ -9,7 +9,7 @@ namespace tv::pictures {
 std::vector<TablePicture> tablePictures() {
   scenario::ScriptDialogs dialogs;
   scenario::ScriptRandom random;
-  App app({dialogs, random, "."}, gameScreens());
+  App app({dialogs, random, std::make_shared<MemorySaveStore>()}, gameScreens());
   std::vector<TablePicture> pictures;
   for (const auto& [name, factory] : gameScreens()) {
     const auto screen = factory(app);

@@ -211,7 +211,7 @@ void Scenario::fileCommand(const Words& w) {
 
 void Scenario::freshApp() {
   if (viewer_) viewer_->attach(nullptr);
-  app_ = std::make_unique<App>(Services{dialogs_, random_, workDir_}, gameScreens());
+  app_ = std::make_unique<App>(Services{dialogs_, random_, saveFolder(workDir_)}, gameScreens());
   unknownReported_ = 0;
   if (viewer_) viewer_->attach(app_.get());
 }

@@ -88,7 +88,7 @@ class BattleRun {
   std::filesystem::path dir_;
   scenario::ScriptDialogs dialogs_;
   SidesRandom random_;
-  App app_{Services{dialogs_, random_, dir_}, gameScreens()};
+  App app_{Services{dialogs_, random_, saveFolder(dir_)}, gameScreens()};
 };
 
 }  // namespace tv::testing

@@ -67,7 +67,7 @@ class CaveScreenTest : public ::testing::Test {
   }
   // A fresh program that opens the cave on the save file as it is.
   void startCave() {
-    app_ = std::make_unique<App>(Services{dialogs_, random_, dir_}, gameScreens());
+    app_ = std::make_unique<App>(Services{dialogs_, random_, saveFolder(dir_)}, gameScreens());
     app_->replaceAll(screens::kCave);
     ASSERT_NE(cave(), nullptr);
   }

@@ -55,7 +55,7 @@ TEST_P(StatusBack, SavesAndGoesWhereTheHeroCameFrom) {
   hero.set(intellect, 26);  // the visit sets weaponNameA to 2, which the save must carry
   ASSERT_TRUE(SaveGame(dir_, hero, [](int) { return 1; }));
 
-  App app({dialogs_, random_, dir_}, registry_);
+  App app({dialogs_, random_, saveFolder(dir_)}, registry_);
   app.replaceAll(screens::kStatus);
   ASSERT_NE(app.front(), nullptr);
   app.click(app.front()->id(), "戻るアイコン");

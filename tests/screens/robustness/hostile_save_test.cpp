@@ -27,7 +27,7 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
 // Continue from the title of a fresh program on tv_data as it is; true when the load was
 // refused, which ends the program.
 bool continueRefused(testing::HeadlessGame& game) {
-  App app({game.dialogs, game.random, game.dir}, gameScreens());
+  App app({game.dialogs, game.random, saveFolder(game.dir)}, gameScreens());
   app.start();
   const int boxesBefore = game.dialogs.shown();
   app.click(app.front()->id(), "ボタンcontinue");

@@ -38,7 +38,7 @@ class VanishedDirectory : public testing::Test {
 };
 
 TEST_F(VanishedDirectory, ASaveFailsWithItsBox) {
-  App app({dialogs_, random_, "."}, gameScreens());
+  App app({dialogs_, random_, saveFolder(".")}, gameScreens());
   app.replaceAll(screens::kVillage);
   ASSERT_EQ(app.front()->name(), screens::kVillage);
   fs::remove_all(gone_);
@@ -49,7 +49,7 @@ TEST_F(VanishedDirectory, ASaveFailsWithItsBox) {
 
 TEST_F(VanishedDirectory, ContinueFailsWithTheLoadBox) {
   fs::remove_all(gone_);
-  App app({dialogs_, random_, "."}, gameScreens());
+  App app({dialogs_, random_, saveFolder(".")}, gameScreens());
   app.start();
   app.click(app.front()->id(), "ボタンcontinue");
   EXPECT_EQ(dialogs_.latest(), std::string(kLoadFailedText));

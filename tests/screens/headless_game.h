@@ -1,5 +1,5 @@
-// The whole game without a display, in a temporary working directory of its own, with message
-// boxes and random draws answered from scripts.
+// The whole game without a display, with message boxes and random draws answered from scripts.
+// The save is kept in memory; tests of the file itself keep it in a temporary folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,26 +11,31 @@
 
 #include "screens/registry.h"
 #include "script_services.h"
-#include "state/save_file.h"
+#include "state/save_store.h"
 #include "ui/app.h"
 
 namespace tv::testing {
 
 class HeadlessGame {
  public:
-  HeadlessGame()
-      : dir(makeDirectory()), app(Services{dialogs, random, saveFolder(dir)}, gameScreens()) {}
-  ~HeadlessGame() { std::filesystem::remove_all(dir); }
+  enum class Save { InMemory, InFolder };
+  explicit HeadlessGame(Save where = Save::InMemory)
+      : dir(where == Save::InFolder ? makeDirectory() : std::filesystem::path()),
+        saves(where == Save::InFolder ? saveFolder(dir) : std::make_shared<MemorySaveStore>()),
+        app(Services{dialogs, random, saves}, gameScreens()) {}
+  ~HeadlessGame() {
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-  // Writes tv_data holding the record.
+  // Saves the record as a screen would.
   void save(const GameState& state) {
-    ASSERT_TRUE(SaveGame(dir, state, [](int n) { return n; }));
+    ASSERT_TRUE(saves->save(state, [](int n) { return n; }));
   }
-  // The record in tv_data; an empty record when there is none.
+  // The record saved; an empty record when there is none.
   GameState saved() const {
-    const auto state = LoadGame(dir);
+    const auto state = saves->load();
     EXPECT_TRUE(state) << "tv_data missing or damaged";
     return state.value_or(GameState{});
   }
@@ -49,9 +54,10 @@ class HeadlessGame {
     return !app.unknownScreens().empty() && app.unknownScreens().back() == next;
   }
 
-  const std::filesystem::path dir;
+  const std::filesystem::path dir;  // empty while the save is in memory
   scenario::ScriptDialogs dialogs;
   scenario::ScriptRandom random;
+  const std::shared_ptr<SaveStore> saves;
   App app;
 
  private:

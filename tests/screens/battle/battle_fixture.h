@@ -1,17 +1,14 @@
-// A battle opened from a prepared save file in a fresh working directory, with scripted rolls.
+// A battle opened from a prepared save, kept in memory, with scripted rolls.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 
-#include <unistd.h>
-
 #include "screens/registry.h"
 #include "script_services.h"
-#include "state/save_file.h"
+#include "state/save_store.h"
 #include "ui/app.h"
 
 namespace tv::testing {
@@ -29,12 +26,11 @@ class SidesRandom : public scenario::ScriptRandom {
 class BattleRun {
  public:
   // Writes `record` as tv_data; open() then opens the battle as the cave's hand-off would.
-  explicit BattleRun(GameState record) : dir_(freshDirectory()) {
+  explicit BattleRun(GameState record) {
     if (record.heroName.empty()) record.heroName = "アレン";
     const FillerSource fillers = [](int) { return 1; };
-    if (!SaveGame(dir_, record, fillers)) throw std::runtime_error("cannot write tv_data");
+    if (!saves_->save(record, fillers)) throw std::runtime_error("cannot write tv_data");
   }
-  ~BattleRun() { std::filesystem::remove_all(dir_); }
   BattleRun(const BattleRun&) = delete;
   BattleRun& operator=(const BattleRun&) = delete;
 
@@ -72,23 +68,18 @@ class BattleRun {
   int slot(int index) { return (*screen().record())[index]; }
   int lastSides() const { return random_.lastSides; }
   App& app() { return app_; }
-  const std::filesystem::path& dir() const { return dir_; }
-
- private:
-  static std::filesystem::path freshDirectory() {
-    static int made = 0;
-    const auto dir =
-        std::filesystem::temp_directory_path() /
-        ("talveron_battle_" + std::to_string(::getpid()) + "_" + std::to_string(++made));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+  // The record as last saved.
+  GameState saved() const {
+    auto state = saves_->load();
+    if (!state) throw std::runtime_error("no save, or a damaged one");
+    return *state;
   }
 
-  std::filesystem::path dir_;
+ private:
+  std::shared_ptr<MemorySaveStore> saves_ = std::make_shared<MemorySaveStore>();
   scenario::ScriptDialogs dialogs_;
   SidesRandom random_;
-  App app_{Services{dialogs_, random_, saveFolder(dir_)}, gameScreens()};
+  App app_{Services{dialogs_, random_, saves_}, gameScreens()};
 };
 
 }  // namespace tv::testing

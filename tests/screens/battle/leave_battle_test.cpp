@@ -27,9 +27,7 @@ GameState heroInCave() {
 }
 
 GameState saved(const BattleRun& battle) {
-  auto state = LoadGame(battle.dir());
-  if (!state) throw std::runtime_error("tv_data unreadable");
-  return *state;
+  return battle.saved();
 }
 
 TEST(LeaveBattle, AfterVictoryTheCaveOpensOnTheSavedRecord) {

@@ -123,7 +123,7 @@ TEST(CreateScreen, ANameTooLongForTheSaveFileIsRefused) {
   game.click("決定");
   EXPECT_EQ(game.dialogs.latest(), std::string(kNameTooLongText));
   EXPECT_EQ(game.app.front()->name(), screens::kCreate);
-  EXPECT_FALSE(std::filesystem::exists(game.dir / kSaveFileName));
+  EXPECT_FALSE(game.saves->load());
 
   game.type("名前", std::string(kLongestName, 'a'));
   game.click("決定");

@@ -1,9 +1,7 @@
 // The cave screen as a whole: its layout, and what it writes to the save file as the hero leaves
 // it for the battle, the status screen, the village or the end of the program.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +11,7 @@
 #include "screens/registry.h"
 #include "screens/screen_names.h"
 #include "script_services.h"
-#include "state/save_file.h"
+#include "state/save_store.h"
 #include "ui/app.h"
 
 namespace tv {
@@ -22,11 +20,11 @@ namespace {
 // Answers the Yes/No boxes from a queue and notes what the save file held at each question.
 class QuestionDialogs : public Dialogs {
  public:
-  explicit QuestionDialogs(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  explicit QuestionDialogs(const SaveStore& saves) : saves_(saves) {}
   void message(const std::string&) override {}
   bool ask(const std::string& text) override {
     questions.push_back(text);
-    fileAtQuestion.push_back(LoadGame(dir_));
+    fileAtQuestion.push_back(saves_.load());
     if (answers.empty()) {
       ADD_FAILURE() << "no answer for " << text;
       return false;
@@ -41,33 +39,26 @@ class QuestionDialogs : public Dialogs {
   std::vector<std::optional<GameState>> fileAtQuestion;
 
  private:
-  std::filesystem::path dir_;
+  const SaveStore& saves_;
 };
 
 class CaveScreenTest : public ::testing::Test {
  protected:
-  CaveScreenTest()
-      : dir_(std::filesystem::temp_directory_path() /
-             ("cave_screen_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-        dialogs_(dir_) {
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+  CaveScreenTest() : dialogs_(*saves_) {
     random_.setDefault(2);  // no monster unless a test queues a 1
   }
-  ~CaveScreenTest() override { std::filesystem::remove_all(dir_); }
 
   // Writes the record and starts a program with the cave open on it.
   void openCave(std::initializer_list<std::pair<int, int>> slots) {
     GameState record;
     record.heroName = "アレン";
     for (const auto& [slot, value] : slots) record.set(slot, value);
-    ASSERT_TRUE(SaveGame(dir_, record, [](int) { return 1; }));
+    ASSERT_TRUE(saves_->save(record, [](int) { return 1; }));
     startCave();
   }
   // A fresh program that opens the cave on the save file as it is.
   void startCave() {
-    app_ = std::make_unique<App>(Services{dialogs_, random_, saveFolder(dir_)}, gameScreens());
+    app_ = std::make_unique<App>(Services{dialogs_, random_, saves_}, gameScreens());
     app_->replaceAll(screens::kCave);
     ASSERT_NE(cave(), nullptr);
   }
@@ -81,10 +72,10 @@ class CaveScreenTest : public ::testing::Test {
     for (int code : codes) app_->keyDown(cave()->id(), code, 0);
   }
   void click(const char* control) { app_->click(cave()->id(), control); }
-  GameState saved() const { return LoadGame(dir_).value(); }
+  GameState saved() const { return saves_->load().value(); }
   const std::string& caption(const char* control) const { return cave()->find(control)->caption; }
 
-  std::filesystem::path dir_;
+  std::shared_ptr<MemorySaveStore> saves_ = std::make_shared<MemorySaveStore>();
   scenario::ScriptRandom random_;
   QuestionDialogs dialogs_;
   std::unique_ptr<App> app_;

@@ -2,16 +2,13 @@
 // other place it saves and closes, and the program ends with no window left.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
-
-#include <unistd.h>
 
 #include "screens/registry.h"
 #include "screens/screen_names.h"
 #include "script_services.h"
-#include "state/save_file.h"
+#include "state/save_store.h"
 #include "ui/app.h"
 
 namespace tv {
@@ -31,18 +28,13 @@ struct BackCase {
 class StatusBack : public testing::TestWithParam<BackCase> {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("talveron_status_back_" + std::to_string(::getpid()) + "_" +
-            std::to_string(GetParam().location));
-    std::filesystem::create_directories(dir_);
     registry_ = gameScreens();
     for (const char* place : {screens::kVillage, screens::kCave}) {
       registry_[place] = [place](App& app) { return std::make_unique<Destination>(app, place); };
     }
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  std::filesystem::path dir_;
+  std::shared_ptr<MemorySaveStore> saves_ = std::make_shared<MemorySaveStore>();
   ScreenRegistry registry_;
   scenario::ScriptDialogs dialogs_;
   scenario::ScriptRandom random_;
@@ -53,9 +45,9 @@ TEST_P(StatusBack, SavesAndGoesWhereTheHeroCameFrom) {
   hero.heroName = "アレン";
   hero.set(location, GetParam().location);
   hero.set(intellect, 26);  // the visit sets weaponNameA to 2, which the save must carry
-  ASSERT_TRUE(SaveGame(dir_, hero, [](int) { return 1; }));
+  ASSERT_TRUE(saves_->save(hero, [](int) { return 1; }));
 
-  App app({dialogs_, random_, saveFolder(dir_)}, registry_);
+  App app({dialogs_, random_, saves_}, registry_);
   app.replaceAll(screens::kStatus);
   ASSERT_NE(app.front(), nullptr);
   app.click(app.front()->id(), "戻るアイコン");
@@ -70,7 +62,7 @@ TEST_P(StatusBack, SavesAndGoesWhereTheHeroCameFrom) {
   } else {
     EXPECT_TRUE(app.ended());
   }
-  const std::optional<GameState> saved = LoadGame(dir_);
+  const std::optional<GameState> saved = saves_->load();
   ASSERT_TRUE(saved);
   EXPECT_EQ((*saved)[weaponNameA], 2);
   EXPECT_EQ((*saved)[location], GetParam().location);

@@ -50,7 +50,7 @@ GameState closingScreenHero() {
 }
 
 TEST(HostileSaveFile, TruncatedAtEveryLineBoundaryIsRefusedAndLeftAlone) {
-  testing::HeadlessGame game;
+  testing::HeadlessGame game(testing::HeadlessGame::Save::InFolder);
   game.save(closingScreenHero());
   const std::string whole = readBytes(game.dir / kSaveFileName);
   size_t lines = 0;
@@ -70,7 +70,7 @@ TEST(HostileSaveFile, TruncatedAtEveryLineBoundaryIsRefusedAndLeftAlone) {
 }
 
 TEST(HostileSaveFile, NameBytesThatAreNotCodePage932AreRefused) {
-  testing::HeadlessGame game;
+  testing::HeadlessGame game(testing::HeadlessGame::Save::InFolder);
   game.save(closingScreenHero());
   std::string bytes = readBytes(game.dir / kSaveFileName);
   const size_t quote = bytes.rfind('"', bytes.size() - 4);
@@ -81,7 +81,7 @@ TEST(HostileSaveFile, NameBytesThatAreNotCodePage932AreRefused) {
 }
 
 TEST(HostileSaveFile, AFileOverTheSizeLimitIsRefusedUnreadAndLeftAlone) {
-  testing::HeadlessGame game;
+  testing::HeadlessGame game(testing::HeadlessGame::Save::InFolder);
   game.save(closingScreenHero());
   const fs::path file = game.dir / kSaveFileName;
   // A valid record with anything after it loads up to the limit, and not a byte beyond it.
@@ -105,7 +105,7 @@ TEST(HostileSaveFile, AFileOverTheSizeLimitIsRefusedUnreadAndLeftAlone) {
 }
 
 TEST(HostileSaveFile, ADirectoryNamedTvDataCannotBeLoadedOrSavedOver) {
-  testing::HeadlessGame game;
+  testing::HeadlessGame game(testing::HeadlessGame::Save::InFolder);
   game.save(closingScreenHero());
   fs::remove(game.dir / kSaveFileName);
   fs::create_directory(game.dir / kSaveFileName);
@@ -128,7 +128,7 @@ TEST(HostileSaveFile, ADirectoryNamedTvDataCannotBeLoadedOrSavedOver) {
 
 TEST(HostileSaveFile, AReadOnlyWorkingDirectoryKeepsThePreviousSave) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
-  testing::HeadlessGame game;
+  testing::HeadlessGame game(testing::HeadlessGame::Save::InFolder);
   GameState hero = closingScreenHero();
   hero.set(location, 1);
   game.save(hero);

@@ -131,12 +131,12 @@ StatusScreen::StatusScreen(App& app)
   on("戻るアイコン", [this] { goBack(); });
 }
 
-void StatusScreen::showStatus() {
+void StatusScreen::load() {
   if (!LoadGame()) return;
-  ShowStatus();
+  showStatus();
 }
 
-void StatusScreen::ShowStatus() {
+void StatusScreen::showStatus() {
   showHeroPanel();
   setCaption("経験値現在", decimal(record_[exp]));
   setCaption("経験値最大", decimal(record_[expNext]));

@@ -10,12 +10,11 @@ class StatusScreen : public GameScreen {
  public:
   explicit StatusScreen(App& app);
 
-  void load() override { showStatus(); }
-  // Loads the record and shows it.
-  void showStatus();
+  void load() override;
 
  private:
-  void ShowStatus();
+  // The hero's figures, the weapon's name and the learnt arts.
+  void showStatus();
   void openSkillList();
   void openSpiritBody();
   void openItems();

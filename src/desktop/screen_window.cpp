@@ -9,6 +9,7 @@
 
 #include "desktop/control_label.h"
 #include "desktop/desktop.h"
+#include "desktop/hero_name.h"
 
 namespace tv::desktop {
 
@@ -44,6 +45,11 @@ Qt::Alignment alignment(Align a) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// The hero's name, for screens that hold a record.
+QString heroNameOf(const Screen& screen) {
+  return screen.record() ? text(screen.record()->heroName) : QString();
+}
+
 QFont qtFont(const Font& f) {
   QFont result(text(f.family));
   result.setPointSizeF(f.points);
@@ -54,7 +60,7 @@ QFont qtFont(const Font& f) {
 }  // namespace
 
 ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen)
-    : desktop_(desktop), screenId_(screen.id()) {
+    : desktop_(desktop), screenId_(screen.id()), heroName_(heroNameOf(screen)) {
   setWindowTitle(text(screen.caption()));
   setWindowIcon(QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1)));
   setFixedSize(screen.widthTwips() / kTwipsPerPixel, screen.heightTwips() / kTwipsPerPixel);
@@ -115,6 +121,8 @@ QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(parent);
+      // The hero's name box takes as many characters as every panel shows whole.
+      if (name == kNameBox) box->setMaxLength(kNameLength);
       QObject::connect(box, &QLineEdit::textEdited, this, [this, name](const QString& t) {
         desktop_.setText(screenId_, name, t.toStdString());
       });
@@ -136,9 +144,23 @@ void ScreenWindow::onDrop(const std::string& target, const QString& payload) {
 
 void ScreenWindow::refresh(const Screen& screen) {
   const auto& controls = screen.controls();
+  if (const QString name = heroNameOf(screen); name != heroName_) {
+    heroName_ = name;
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (auto* label = dynamic_cast<ControlLabel*>(items_[i].widget)) showText(controls[i], label);
+    }
+  }
   for (size_t i = 0; i < items_.size(); ++i) {
     if (!(controls[i] == items_[i].shown)) apply(controls[i], items_[i], false);
   }
+}
+
+void ScreenWindow::showText(const Control& now, ControlLabel* label) {
+  const QString whole = text(now.caption);
+  const QString drawn = withNameCut(whole, heroName_);
+  label->setText(drawn);
+  // A cut name can still be read whole in the tip.
+  if (now.tip.empty()) label->setToolTip(drawn == whole ? QString() : whole);
 }
 
 void ScreenWindow::applyPicture(const Control& now, QWidget* widget) {
@@ -185,7 +207,7 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
       auto* label = static_cast<ControlLabel*>(w);
       if (changed(&Control::align)) label->setAlignment(alignment(now.align));
       if (changed(&Control::autoSize)) label->setWordWrap(!now.autoSize);
-      if (changed(&Control::caption)) label->setText(text(now.caption));
+      if (changed(&Control::caption)) showText(now, label);
       const bool isPicture = now.kind == ControlKind::Picture;
       if (isPicture && (changed(&Control::picture) || changed(&Control::rect))) {
         applyPicture(now, w);

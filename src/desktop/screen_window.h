@@ -10,6 +10,7 @@
 
 namespace tv::desktop {
 
+class ControlLabel;
 class Desktop;
 
 class ScreenWindow : public QWidget {
@@ -34,10 +35,13 @@ class ScreenWindow : public QWidget {
   QWidget* makeWidget(const Control& control, QWidget* parent);
   void apply(const Control& now, Item& item, bool first);
   void applyPicture(const Control& now, QWidget* widget);
+  // The caption, with the hero's name cut if it is too long to show whole.
+  void showText(const Control& now, ControlLabel* label);
   void onDrop(const std::string& target, const QString& payload);
 
   Desktop& desktop_;
   ScreenId screenId_;
+  QString heroName_;
   std::vector<Item> items_;
 };
 

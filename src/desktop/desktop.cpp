@@ -48,6 +48,7 @@ void Desktop::closeBox(ScreenId screen) {
 }
 
 bool Desktop::eventFilter(QObject* watched, QEvent* event) {
+  if (clickGuard_.drops(watched, event)) return true;
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
   auto* window = dynamic_cast<ScreenWindow*>(static_cast<QWidget*>(watched)->window());
   if (!window) return false;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "desktop/click_guard.h"
 #include "desktop/picture_cache.h"
 #include "ui/app.h"
 
@@ -43,12 +44,14 @@ class Desktop : public QObject {
   void closeBox(ScreenId screen);
 
  protected:
-  // Key preview: every key press in a screen's window goes to the screen first.
+  // Key preview: every key press in a screen's window goes to the screen first. The second
+  // click of a double-click never reaches what the first one brought up.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   App& app_;
   PictureCache pictures_;
+  ClickGuard clickGuard_;
   std::map<ScreenId, std::unique_ptr<ScreenWindow>> windows_;
 };
 

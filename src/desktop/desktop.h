@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QWidget>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +50,9 @@ class Desktop : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A window already on the screen, if any.
+  const QWidget* shownWindow() const;
+
   App& app_;
   PictureCache pictures_;
   ClickGuard clickGuard_;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -216,9 +217,13 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
       if (changed(&Control::dropTarget)) label->setAcceptDrops(now.dropTarget);
       break;
     }
-    case ControlKind::Button:
-      if (changed(&Control::caption)) static_cast<QPushButton*>(w)->setText(literal(now.caption));
+    case ControlKind::Button: {
+      auto* button = static_cast<QPushButton*>(w);
+      if (changed(&Control::caption)) button->setText(literal(now.caption));
+      // Drawn as the default button, which Enter also presses while it has the focus.
+      if (changed(&Control::enterKey)) button->setDefault(now.enterKey);
       break;
+    }
     case ControlKind::Option: {
       auto* option = static_cast<QRadioButton*>(w);
       if (changed(&Control::caption)) option->setText(literal(now.caption));
@@ -263,6 +268,28 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
   }
   if (changed(&Control::visible)) w->setVisible(now.visible);
   item.shown = now;
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event) {
+  const Screen* screen = desktop_.app().find(screenId_);
+  const Control* button = screen ? buttonForKey(*screen, event->key()) : nullptr;
+  if (!button) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  desktop_.click(screenId_, button->name);
+}
+
+const Control* ScreenWindow::buttonForKey(const Screen& screen, int key) const {
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (!enter && key != Qt::Key_Escape) return nullptr;
+  for (const Control& control : screen.controls()) {
+    if (control.kind == ControlKind::Button && (enter ? control.enterKey : control.escapeKey) &&
+        screen.isShown(control) && screen.isActive(control)) {
+      return &control;
+    }
+  }
+  return nullptr;
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {

@@ -25,6 +25,8 @@ class ScreenWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Enter and Escape press the buttons the screen gives them.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct Item {
@@ -38,6 +40,9 @@ class ScreenWindow : public QWidget {
   // The caption, with the hero's name cut if it is too long to show whole.
   void showText(const Control& now, ControlLabel* label);
   void onDrop(const std::string& target, const QString& payload);
+
+  // The shown, enabled button the key presses, or null.
+  const Control* buttonForKey(const Screen& screen, int key) const;
 
   Desktop& desktop_;
   ScreenId screenId_;

@@ -74,6 +74,8 @@ struct Control {
   bool autoSize = false;    // a label that sizes itself to its text
   bool draggable = false;   // a picture that can be dragged while enabled
   bool dropTarget = false;  // a picture that accepts drops
+  bool enterKey = false;    // a button that the Enter key presses
+  bool escapeKey = false;   // a button that the Escape key presses
 
   bool operator==(const Control&) const = default;
 
@@ -125,6 +127,14 @@ struct Control {
   }
   Control& dropArea() {
     dropTarget = true;
+    return *this;
+  }
+  Control& pressedByEnter() {
+    enterKey = true;
+    return *this;
+  }
+  Control& pressedByEscape() {
+    escapeKey = true;
     return *this;
   }
   Control& checked() {

@@ -46,7 +46,8 @@ Qt::Alignment alignment(Align a) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
-// The hero's name, for screens that hold a record.
+// The hero's name, for screens that hold a record: a screen has loaded it before its window
+// opens, and keeps it while it is open.
 QString heroNameOf(const Screen& screen) {
   return screen.record() ? text(screen.record()->heroName) : QString();
 }
@@ -145,12 +146,6 @@ void ScreenWindow::onDrop(const std::string& target, const QString& payload) {
 
 void ScreenWindow::refresh(const Screen& screen) {
   const auto& controls = screen.controls();
-  if (const QString name = heroNameOf(screen); name != heroName_) {
-    heroName_ = name;
-    for (size_t i = 0; i < items_.size(); ++i) {
-      if (auto* label = dynamic_cast<ControlLabel*>(items_[i].widget)) showText(controls[i], label);
-    }
-  }
   for (size_t i = 0; i < items_.size(); ++i) {
     if (!(controls[i] == items_[i].shown)) apply(controls[i], items_[i], false);
   }

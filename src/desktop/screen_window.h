@@ -46,7 +46,7 @@ class ScreenWindow : public QWidget {
 
   Desktop& desktop_;
   ScreenId screenId_;
-  QString heroName_;
+  QString heroName_;  // drawn cut where it is too long to show whole
   std::vector<Item> items_;
 };
 

@@ -1,4 +1,5 @@
 #include "bench_game.h"
+#include "game/derived_values.h"
 
 #include <stdlib.h>
 
@@ -39,6 +40,8 @@ void BenchGame::saveHero() {
   save(hero);
 }
 
-void BenchGame::save(const GameState& record) { SaveGame(dir, record, [](int n) { return n; }); }
+void BenchGame::save(const GameState& record) {
+  SaveGame(dir, record, [](int n) { return n; });
+}
 
 }  // namespace tv::bench

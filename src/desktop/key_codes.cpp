@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+#include "game/cursor_keys.h"
+
 namespace tv::desktop {
 
 int keyCodeFor(int qtKey) {
@@ -11,13 +13,13 @@ int keyCodeFor(int qtKey) {
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
   switch (qtKey) {
     case Qt::Key_Left:
-      return 37;
+      return kKeyLeft;
     case Qt::Key_Up:
-      return 38;
+      return kKeyUp;
     case Qt::Key_Right:
-      return 39;
+      return kKeyRight;
     case Qt::Key_Down:
-      return 40;
+      return kKeyDown;
     case Qt::Key_Backspace:
       return 8;
     case Qt::Key_Tab:

@@ -95,20 +95,6 @@ std::string_view slotName(int slot);
 // A slot by record name or by decimal index "0".."100".
 std::optional<int> slotByName(std::string_view name);
 
-// The four combat sums before rounding, each formed left to right in double precision. The
-// record stores them rounded half to even; the status screen shows them cut to their integer
-// part.
-struct CombatSums {
-  double sword;
-  double shield;
-  double punch;
-  double kick;
-};
-CombatSums combatSums(const GameState& state);
-
-// Recomputes swordAttack, shieldDefence, punchAttack and kickAttack from the attributes.
-void DerivedCombatValues(GameState& state);
-
 // R(x): rounds to the nearest integer, halves to the even neighbour.
 long long roundHalfEven(double x);
 

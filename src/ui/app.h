@@ -12,7 +12,7 @@
 
 #include "state/save_file.h"
 #include "ui/dialogs.h"
-#include "ui/random.h"
+#include "game/random.h"
 #include "ui/screen.h"
 
 namespace tv {

@@ -56,6 +56,8 @@ void Screen::add(Control control) {
 }
 
 void Screen::on(std::string controlName, std::function<void()> handler) {
+  // A handler for a control the table does not have could never run: a misspelt name.
+  control(controlName);
   clickHandlers_[std::move(controlName)] = std::move(handler);
 }
 

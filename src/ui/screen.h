@@ -70,6 +70,7 @@ class Screen {
   void add(std::array<Control, N> group) {
     for (Control& control : group) add(std::move(control));
   }
+  // The click handler of a control the screen has.
   void on(std::string controlName, std::function<void()> handler);
   Control& control(std::string_view name);
   void setCaption(std::string_view name, std::string text) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/cursor_keys.h"
 #include "screens/registry.h"
 #include "state/save_file.h"
 #include "ui/app.h"
@@ -117,8 +118,8 @@ class Session {
       app_->closeBox(screen.id());  // the window's close box, now and then
     } else if (screen.keyPreview() && choice < 60) {
       // Mostly the cursor keys; now and then another key.
-      const int code =
-          rng_() % 10 == 0 ? 65 + static_cast<int>(rng_() % 26) : 37 + static_cast<int>(rng_() % 4);
+      const int code = rng_() % 10 == 0 ? 65 + static_cast<int>(rng_() % 26)
+                                        : tv::kKeyLeft + static_cast<int>(rng_() % 4);
       app_->keyDown(screen.id(), code, 0);
     } else if (!draggable.empty() && !drops.empty() && choice < 75) {
       app_->drop(screen.id(), pick(drops)->name, pick(draggable)->name);

@@ -108,5 +108,18 @@ TEST_F(AppTest, EndingAndClosingTheLastScreen) {
   EXPECT_EQ(Relay::alive, 0);
 }
 
+// A handler under a misspelt control name could never run: the screen refuses it at once.
+TEST_F(AppTest, AHandlerForAControlTheScreenLacksIsRefused) {
+  struct Misspelt : Screen {
+    explicit Misspelt(App& app) : Screen(app, "Misspelt", "Misspelt", 1500, 1500) {
+      add(button("Go", {0, 0, 750, 375}, "go"));
+      on("Go", [] {});
+      on("G0", [] {});
+    }
+  };
+  App app({dialogs_, random_, "."}, registry_);
+  EXPECT_THROW(Misspelt{app}, std::logic_error);
+}
+
 }  // namespace
 }  // namespace tv

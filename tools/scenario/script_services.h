@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ui/dialogs.h"
-#include "ui/random.h"
+#include "game/random.h"
 
 namespace tv::scenario {
 

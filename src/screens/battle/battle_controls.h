@@ -3,16 +3,30 @@
 
 #include <array>
 
+#include "game/battle.h"
+
 namespace tv::battle {
 
 // The command pictures besides the nine dragged icons, in the order they are switched.
 inline constexpr std::array<const char*, 5> kCommandPictures = {"普通攻撃", "ためる", "アイテム",
                                                                 "逃げる", "説得"};
 
-// The "次へ" buttons that share one place under the messages.
-inline constexpr std::array<const char*, 9> kNextButtons = {
-    "防御へ",       "防御終了", "スキル攻撃",     "全体攻撃",       "説得終了",
-    "アイテム終了", "逃げ成功", "戦闘終了ボタン", "戦闘終了ボタン2"};
+// The "次へ" buttons that share one place under the messages, and the step each stands for.
+struct NextButton {
+  const char* name;
+  NextStep step;
+};
+inline constexpr std::array<NextButton, 9> kNextButtons = {{
+    {"防御へ", NextStep::MonstersTurn},
+    {"防御終了", NextStep::TurnEnd},
+    {"スキル攻撃", NextStep::SkillAttack},
+    {"全体攻撃", NextStep::AllOutAttack},
+    {"説得終了", NextStep::PersuasionEnd},
+    {"アイテム終了", NextStep::PotionEnd},
+    {"逃げ成功", NextStep::Fled},
+    {"戦闘終了ボタン", NextStep::Victory},
+    {"戦闘終了ボタン2", NextStep::Leave},
+}};
 
 inline constexpr std::array<const char*, 3> kMonsterPictures = {
     "モンスター画像1", "モンスター画像2", "モンスター画像3"};

@@ -1,9 +1,9 @@
 // The battle screen's controls, at their designed places.
+#include "screens/ability_icons.h"
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_screen.h"
-#include "screens/battle/icon_codes.h"
-#include "screens/battle/monster_roster.h"
 #include "screens/battle/potion_icons.h"
+#include "screens/monster_looks.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
 
@@ -43,9 +43,9 @@ BattleScreen::BattleScreen(App& app)
 void BattleScreen::addBattlefield() {
   add(picture("戦闘背景", {225, 120, 9000, 3750}, "battle_backdrop"));
   // Each kind's template only lends its picture, at the picture's designed size.
-  for (const MonsterKind& kind : monsterRoster()) {
-    add(picture(kind.templateControl,
-                {0, 0, kind.widthPx * kTwipsPerPixel, kind.heightPx * kTwipsPerPixel}, kind.picture)
+  for (const MonsterLook& look : kMonsterLooks) {
+    add(picture(look.templateControl,
+                {0, 0, look.widthPx * kTwipsPerPixel, look.heightPx * kTwipsPerPixel}, look.picture)
             .hidden());
   }
   for (int k = 0; k < 3; ++k) {
@@ -146,7 +146,7 @@ void BattleScreen::addFlowButtons() {
   // One place for every 次へ, at the foot of the message panel beside line 4, so that the third
   // monster's attack on line 3 is never covered.
   constexpr Rect kNextPlace{4320, 7680, 1095, 375};
-  for (const char* name : kNextButtons) add(button(name, kNextPlace, "次へ").hidden());
+  for (const NextButton& next : kNextButtons) add(button(next.name, kNextPlace, "次へ").hidden());
   // The fire button lies over a pending skill's 次へ, which stays the way on if the new word
   // means nothing.
   add(button("ボタンスキル発動", kNextPlace, "スキル発動").hidden());
@@ -167,34 +167,6 @@ void BattleScreen::addPotionPanel() {
             .aligned(Align::Center)
             .hidden());
   }
-}
-
-void BattleScreen::connectHandlers() {
-  on("普通攻撃", [this] { 普通攻撃_Click(); });
-  on("ためる", [this] { ChargeOverbreak(); });
-  on("アイテム", [this] { アイテム_Click(); });
-  on("説得", [this] { 説得_Click(); });
-  on("逃げる", [this] { 逃げる_Click(); });
-  for (int k = 1; k <= 3; ++k) {
-    on(kTargetButtons[k - 1], [this, k] { ResolveTargetAttack(k); });
-    on(kPersuadeButtons[k - 1], [this, k] { persuade(k); });
-  }
-  on("ボタンキャンセル", [this] { ボタンキャンセル_Click(); });
-  on("アイテムキャンセル", [this] { アイテムキャンセル_Click(); });
-  for (size_t i = 0; i < kPotionIcons.size(); ++i) {
-    on(kPotionIcons[i].control, [this, i] { drinkPotion(static_cast<int>(i)); });
-  }
-  on("防御へ", [this] { 防御へ_Click(); });
-  on("防御終了", [this] { 防御終了_Click(); });
-  on("スキル攻撃", [this] { スキル攻撃_Click(); });
-  on("全体攻撃", [this] { ResolveAllOutAttack(); });
-  on("説得終了", [this] { 説得終了_Click(); });
-  on("アイテム終了", [this] { アイテム終了_Click(); });
-  on("逃げ成功", [this] { LeaveBattle(); });
-  on("戦闘終了ボタン", [this] { 戦闘終了ボタン_Click(); });
-  on("戦闘終了ボタン2", [this] { LeaveBattle(); });
-  on("ボタンスキル発動", [this] { FireSkill(); });
-  on("終了", [this] { 終了_Click(); });
 }
 
 }  // namespace tv

@@ -1,28 +1,13 @@
-// The battle screen: up to three monsters against the hero, one command per turn, skills
-// composed from dragged icons, and the way back to the cave, the closing screen or the title.
+// The battle screen: shows a battle (src/game/battle.h) and hands the player's clicks and drops
+// to it. Which buttons are seen follows the battle's phase alone; the screen holds no rule.
 #pragma once
 
-#include <array>
-#include <string>
 #include <string_view>
 
+#include "game/battle.h"
 #include "screens/game_screen.h"
 
 namespace tv {
-
-struct Skill;
-
-// A value for each of the three monster positions 1 (left), 2 (middle) and 3 (right), or for
-// each of the three drop areas 1, 2, 3.
-template <class T>
-class PerPosition {
- public:
-  T& operator()(int k) { return values_.at(k - 1); }
-  const T& operator()(int k) const { return values_.at(k - 1); }
-
- private:
-  std::array<T, 3> values_{};
-};
 
 class BattleScreen : public GameScreen {
  public:
@@ -32,6 +17,7 @@ class BattleScreen : public GameScreen {
 
  private:
   void dropped(std::string_view target, std::string_view source) override;
+
   // Layout.
   void addBattlefield();
   void addDragArea();
@@ -42,94 +28,19 @@ class BattleScreen : public GameScreen {
   void addPotionPanel();
   void connectHandlers();
 
-  // Opening the battle.
-  void placeFormation();
-  void showEncounter();
-
-  // Turn flow.
-  void 普通攻撃_Click();
-  void BeginTargetChoice();
-  void 防御へ_Click();
-  void 防御終了_Click();
-  void HideDeadMonsters();
-  bool anyMonsterAlive() const;
-  // The "次へ" buttons share one place: at most one of them is seen at a time.
-  void hideNextButtons(std::string_view keep = {});
-  void showNext(std::string_view button);
-  // A skill waiting for its attack keeps its 次へ in the command choice.
-  void showPendingSkill();
-
-  // Drop areas and the command icons.
-  void ClearBattleMessages();
-  void DisableCommands();
-  void EnableCommands();
+  // The monsters of the formation take their pictures and places.
+  void placeMonsters();
+  // Brings every control the battle drives up to date with it.
+  void present();
   void setCommandsEnabled(bool enabled);
-  void setMessage(int line, std::string text);
-
-  // Skills and the charge gauge.
-  void FireSkill();
-  void announceSkill(const Skill& skill);
-  void スキル攻撃_Click();
-  void ChargeOverbreak();
-  void showOverbreak();
-
-  // Attacks.
-  void ResolveTargetAttack(int k);
-  void ResolveAllOutAttack();
-  void ボタンキャンセル_Click();
-  void clearPendingSkill();
-  void countKill(int k);
-
-  // Potions.
-  void アイテム_Click();
-  void drinkPotion(int potion);
-  void CloseItemPanel();
-  void アイテムキャンセル_Click();
-  void アイテム終了_Click();
   void setPotionPanelVisible(bool visible);
 
-  // Persuasion.
-  void 説得_Click();
-  void persuade(int k);
-  void 説得終了_Click();
-  void ClearSpiritBody();
+  // After a victory or a flight: back to the cave or on to the closing screen.
+  void leave();
+  // After a defeat: to the title, without saving.
+  void giveUp();
 
-  // The end of the battle.
-  void 戦闘終了ボタン_Click();
-  void raiseLevel();
-  void LeaveBattle();
-  void 逃げる_Click();
-  void 終了_Click();
-
-  // The monsters in their positions.
-  PerPosition<int> monsterAlive;  // 1: stands here and can act and be targeted
-  PerPosition<int> monsterType;
-  PerPosition<std::string> monsterName;
-  PerPosition<int> monsterAttack;
-  PerPosition<int> monsterDefence;
-  PerPosition<std::string> monsterAttackName;
-  PerPosition<std::string> monsterElement;
-  PerPosition<int> monsterHp;
-  PerPosition<int> monsterResistance;
-  PerPosition<int> monsterExp;
-  PerPosition<int> monsterGold;
-
-  // The battle's totals and latest draws.
-  int expWon = 0;
-  int goldWon = 0;
-  int persuadeScore = 0;
-  int roll = 0;
-  int formation = 0;
-
-  // The drop areas: the icon code each holds, and whether it holds one.
-  PerPosition<int> dropCode;
-  PerPosition<int> dropFilled;
-
-  // The skill fired this turn, waiting for its attack, and the charge gauge.
-  int skillFired = 0;
-  int skillBonus = 0;
-  std::string skillElement;
-  int overbreak = 0;
+  Battle battle_;
 };
 
 }  // namespace tv

@@ -1,6 +1,6 @@
 #include "screens/create/create_screen.h"
 
-#include "screens/create/questionnaire.h"
+#include "game/questionnaire.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
 #include "state/save_file.h"
@@ -71,50 +71,50 @@ CreateScreen::CreateScreen(App& app)
   }
   add(button("決定", {3870, 6180, 1680, 450}, "決定"));
 
-  on("左", [this] { 左_Click(); });
-  on("右", [this] { 右_Click(); });
-  on("決定", [this] { 決定_Click(); });
+  on("左", [this] { previousPortrait(); });
+  on("右", [this] { nextPortrait(); });
+  on("決定", [this] { createHero(); });
 }
 
 void CreateScreen::load() {
   portraitNumber_ = 1;
-  顔絵初期化();
+  showFirstPortrait();
   setCaption("名前", "アレン");
 }
 
-void CreateScreen::顔絵初期化() {
+void CreateScreen::showFirstPortrait() {
   for (int n = 1; n <= 9; ++n) setVisible("顔絵表示" + decimal(n), n == portraitNumber_);
 }
 
-void CreateScreen::左_Click() {
+void CreateScreen::previousPortrait() {
   portraitNumber_ = portraitNumber_ == 1 ? 9 : portraitNumber_ - 1;
-  ShowPortraitNumber();
+  showPortraitNumber();
 }
 
-void CreateScreen::右_Click() {
+void CreateScreen::nextPortrait() {
   portraitNumber_ = portraitNumber_ == 9 ? 1 : portraitNumber_ + 1;
-  ShowPortraitNumber();
+  showPortraitNumber();
 }
 
-void CreateScreen::ShowPortraitNumber() {
+void CreateScreen::showPortraitNumber() {
   setCaption("キャラクターナンバー", decimal(portraitNumber_));
-  顔絵初期化();
+  showFirstPortrait();
 }
 
-HeroChoices CreateScreen::Choices() const {
-  HeroChoices choices;
-  choices.portrait = portraitNumber_;
-  choices.name = find("名前")->caption;
-  choices.female = find("女")->selected;
-  choices.month = find("月")->caption;
-  choices.day = find("日")->caption;
+HeroChoices CreateScreen::choices() const {
+  HeroChoices picked;
+  picked.portrait = portraitNumber_;
+  picked.name = find("名前")->caption;
+  picked.female = find("女")->selected;
+  picked.month = find("月")->caption;
+  picked.day = find("日")->caption;
   for (const Answer& answer : kAnswers) {
-    if (find(answer.name)->selected) choices.answers.push_back(answer.name);
+    if (find(answer.name)->selected) picked.answers.push_back(answer.name);
   }
-  return choices;
+  return picked;
 }
 
-void CreateScreen::決定_Click() {
+void CreateScreen::createHero() {
   // A quote or a line break would break the save file's name line, a character code page 932
   // has no code for would come back changed, and a save longer than the limit could not be
   // loaded again: such a name is refused and nothing is saved.
@@ -127,7 +127,7 @@ void CreateScreen::決定_Click() {
     app().dialogs().message(kNameTooLongText);
     return;
   }
-  record_ = NewHero(Choices());
+  record_ = NewHero(choices());
   if (!SaveGame()) return;
   app().dialogs().message("正常に保存されました");
   app().close(*this);

@@ -1,7 +1,7 @@
 // Character creation: portrait, name, sex, birthday and nine questions make the new hero.
 #pragma once
 
-#include "screens/create/new_hero.h"
+#include "game/new_hero.h"
 #include "screens/game_screen.h"
 
 namespace tv {
@@ -12,15 +12,15 @@ class CreateScreen : public GameScreen {
 
   void load() override;
   // Shows the portrait of the current portrait number and hides the other eight.
-  void 顔絵初期化();
+  void showFirstPortrait();
 
  private:
-  void 左_Click();
-  void 右_Click();
-  void 決定_Click();
-  void ShowPortraitNumber();
+  void previousPortrait();
+  void nextPortrait();
+  void createHero();
+  void showPortraitNumber();
   // What the player has chosen on the screen so far.
-  HeroChoices Choices() const;
+  HeroChoices choices() const;
 
   int portraitNumber_ = 1;
 };

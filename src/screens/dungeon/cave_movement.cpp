@@ -1,15 +1,11 @@
 // Walking the cave: one cell per cursor key, walls, doors, stairs and random encounters.
+#include "game/cursor_keys.h"
 #include "screens/dungeon/cave_screen.h"
 #include "ui/app.h"
 
 namespace tv {
 
 namespace {
-
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kRight = 39;
-constexpr int kDown = 40;
 
 int16_t moved(int16_t coordinate, int by) {
   return clampToSlot(coordinate + by);
@@ -93,19 +89,19 @@ void CaveScreen::GuardFloorBounds() {
 
 bool CaveScreen::MoveTentativeCell(int keyCode) {
   switch (keyCode) {
-    case kLeft:
+    case kKeyLeft:
       lastDirection_ = Direction::West;
       nextCol_ = moved(nextCol_, -1);
       return true;
-    case kUp:
+    case kKeyUp:
       lastDirection_ = Direction::North;
       nextRow_ = moved(nextRow_, -1);
       return true;
-    case kRight:
+    case kKeyRight:
       lastDirection_ = Direction::East;
       nextCol_ = moved(nextCol_, 1);
       return true;
-    case kDown:
+    case kKeyDown:
       lastDirection_ = Direction::South;
       nextRow_ = moved(nextRow_, 1);
       return true;

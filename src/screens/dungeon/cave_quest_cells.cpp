@@ -3,8 +3,8 @@
 // None of them rolls for a random encounter.
 #include <string>
 
+#include "game/quest_stages.h"
 #include "screens/dungeon/cave_screen.h"
-#include "screens/quest_stages.h"
 
 namespace tv {
 

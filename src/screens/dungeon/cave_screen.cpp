@@ -1,5 +1,6 @@
 #include "screens/dungeon/cave_screen.h"
 
+#include "game/location.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
 #include "ui/app.h"
@@ -17,9 +18,6 @@ constexpr Color kViewGrey = Color::rgb24(0x808080);
 constexpr Color kLightBlue = Color::rgb24(0x8080FF);
 constexpr Color kLightCyan = Color::rgb24(0x80FFFF);
 constexpr Color kLightGreen = Color::rgb24(0x80FF80);
-
-// The location slot's value for a game to continue in the cave.
-constexpr int kInTheCave = 2;
 
 // One time in 50 on every step, one time in 3 behind a door just opened.
 constexpr int kEncounterOdds = 50;
@@ -101,7 +99,7 @@ void CaveScreen::Form_Load() {
 
 void CaveScreen::初期設定() {
   grid_ = cave::CaveGrid::level();
-  record_.set(location, kInTheCave);
+  record_.set(location, locationCode(Location::Cave));
   heroCol_ = clampToSlot(record_[posX] + 2);
   heroRow_ = clampToSlot(record_[posY] + 2);
   nextCol_ = heroCol_;
@@ -144,7 +142,7 @@ void CaveScreen::MeetMonster(const char* line) {
 
 // The battle, the status screen and the next visit put the hero back on the tentative cell.
 void CaveScreen::RecordCavePosition() {
-  record_.set(location, kInTheCave);
+  record_.set(location, locationCode(Location::Cave));
   record_.set(floor, currentFloor_);
   record_.set(posX, nextCol_ - 2);
   record_.set(posY, nextRow_ - 2);

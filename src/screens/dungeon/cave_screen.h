@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "screens/dungeon/cave_map.h"
+#include "game/cave_map.h"
 #include "screens/game_screen.h"
 
 namespace tv {

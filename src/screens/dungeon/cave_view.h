@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "screens/dungeon/cave_map.h"
+#include "game/cave_map.h"
 
 namespace tv::cave {
 

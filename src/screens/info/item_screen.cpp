@@ -1,8 +1,8 @@
 #include "screens/info/item_screen.h"
 
+#include "game/potions.h"
+#include "game/quest_stages.h"
 #include "screens/info/info_style.h"
-#include "screens/potions.h"
-#include "screens/quest_stages.h"
 #include "screens/screen_names.h"
 #include "ui/app.h"
 
@@ -102,7 +102,7 @@ ItemScreen::ItemScreen(App& app) : GameScreen(app, screens::kItems, screens::kIt
 
   add(picture("戻るアイコン", px(16, 345, 50, 50), "icon_back").withTip("戻る"));
   add(info::captionLabel("戻るラベル", px(72, 362, 60, 16), "戻る"));
-  on("戻るアイコン", [this] { 戻るアイコン_Click(); });
+  on("戻るアイコン", [this] { backToStatus(); });
 }
 
 void ItemScreen::load() {
@@ -129,7 +129,7 @@ void ItemScreen::drink(int index) {
              decimal(record_[potion.currentSlot]));
 }
 
-void ItemScreen::戻るアイコン_Click() {
+void ItemScreen::backToStatus() {
   SwitchScreen(screens::kStatus);
 }
 

@@ -15,7 +15,7 @@ class ItemScreen : public GameScreen {
  private:
   // Drinks one of the potion kPotions[index] shows on icon Image<index + 1>.
   void drink(int index);
-  void 戻るアイコン_Click();
+  void backToStatus();
 };
 
 }  // namespace tv

@@ -1,8 +1,12 @@
 #include "screens/info/skill_list_screen.h"
 
+#include <algorithm>
+
+#include "game/skill_marks.h"
+#include "game/skills.h"
+#include "screens/ability_icons.h"
 #include "screens/info/info_style.h"
 #include "screens/screen_names.h"
-#include "screens/skill_marks.h"
 #include "ui/app.h"
 
 namespace tv {
@@ -11,63 +15,23 @@ using info::px;
 
 namespace {
 
-constexpr const char* kSword = "icon_sword";
-constexpr const char* kShield = "icon_shield";
-constexpr const char* kPunch = "icon_punch";
-constexpr const char* kKick = "icon_kick";
-constexpr const char* kFeint = "icon_feint";
-constexpr const char* kFire = "icon_fire";
-constexpr const char* kWater = "icon_water";
-constexpr const char* kWind = "icon_wind";
-constexpr const char* kEarth = "icon_earth";
+// Which learnt mark shows a skill's row: none, its own mark, or the final unlock.
+bool marksShow(const Skill& skill, const GameState& state) {
+  if (skill.needsUnlock) return state[finalSkillUnlock] == kFinalSkillUnlockMark;
+  return skill.learntMark < 0 || isLearnt(state, skill.learntMark);
+}
 
-// Which learnt mark shows a row.
-enum class Shown { Always, WhenLearnt, WhenUnlocked };
+bool alwaysShown(const Skill& skill) {
+  return skill.learntMark < 0 && !skill.needsUnlock;
+}
 
-struct SkillRow {
-  char row;              // A..T: the controls 技<row>1..技<row>5
-  const char* icons[3];  // drop areas 1, 2, 3
-  const char* name;
-  const char* cost;
-  Shown shown;
-  int skill;  // the learnable skill whose mark shows the row
-};
-
-constexpr SkillRow kRows[] = {
-    {'A', {kFeint, kShield, kSword}, "剣技・霞", "3", Shown::Always, -1},
-    {'B', {kSword, kSword, kSword}, "みだれ斬り", "10", Shown::WhenLearnt, 0},
-    {'C', {kPunch, kPunch, kPunch}, "みだれ打ち", "7", Shown::WhenLearnt, 1},
-    {'D', {kKick, kKick, kKick}, "みだれ蹴り", "7", Shown::WhenLearnt, 2},
-    {'E', {kFeint, kFeint, kPunch}, "掌技・朔夜", "15", Shown::WhenLearnt, 3},
-    {'F', {kFeint, kFeint, kKick}, "蹴技・皐月", "15", Shown::WhenLearnt, 4},
-    {'G', {kFire, kFire, kPunch}, "ファイアーボール", "20", Shown::WhenLearnt, 5},
-    {'H', {kWater, kWater, kPunch}, "アイスジャベリン", "20", Shown::WhenLearnt, 6},
-    {'I', {kWind, kWind, kPunch}, "ウィンドカッター", "20", Shown::WhenLearnt, 7},
-    {'J', {kEarth, kEarth, kPunch}, "ストーンクラッシュ", "20", Shown::WhenLearnt, 8},
-    {'K', {kEarth, kWater, kShield}, "精霊の歌", "15", Shown::Always, -1},
-    {'L', {kFire, kWind, kPunch}, "精霊の鉄槌", "28", Shown::WhenLearnt, 9},
-    {'M', {kWater, kFire, kSword}, "インペリアルブレード", "50", Shown::WhenLearnt, 10},
-    {'N', {kWind, kEarth, kSword}, "ミラーヴァルキリー", "65", Shown::WhenLearnt, 11},
-    {'O', {kShield, kFeint, kSword}, "ドラゴンファング", "77", Shown::WhenLearnt, 12},
-    {'P', {kFire, kFire, kFire}, "フレイムバースト", "60", Shown::WhenLearnt, 13},
-    {'Q', {kWater, kWater, kWater}, "アイスレイン", "60", Shown::WhenLearnt, 14},
-    // The list writes this one with a large イ; the battle's messages write ドラゴンウィング.
-    {'R', {kWind, kWind, kWind}, "ドラゴンウイング", "60", Shown::WhenLearnt, 15},
-    {'S', {kEarth, kEarth, kEarth}, "アースシェイク", "60", Shown::WhenLearnt, 16},
-    {'T', {kShield, kShield, kShield}, "ディメンショングラビティ", "88", Shown::WhenUnlocked, -1},
-};
-
-// Whether the record's marks show a row: a learnable skill's own mark, or the unlock mark.
-bool marksShow(const SkillRow& skill, const GameState& state) {
-  switch (skill.shown) {
-    case Shown::Always:
-      return true;
-    case Shown::WhenLearnt:
-      return isLearnt(state, skill.skill);
-    case Shown::WhenUnlocked:
-      return state[finalSkillUnlock] == kFinalSkillUnlockMark;
-  }
-  return false;
+// The skills in the list's order, row A first.
+std::array<const Skill*, kSkills> inListOrder() {
+  std::array<const Skill*, kSkills> rows;
+  for (size_t i = 0; i < kSkills; ++i) rows[i] = &kSkillTable[i];
+  std::sort(rows.begin(), rows.end(),
+            [](const Skill* a, const Skill* b) { return a->listRow < b->listRow; });
+  return rows;
 }
 
 // The five controls of a row: icons 1..3, the name 4 and the cost 5.
@@ -108,23 +72,25 @@ SkillListScreen::SkillListScreen(App& app)
             .aligned(Align::Right));
   }
 
-  for (const SkillRow& skill : kRows) {
-    const auto [left, top, nameWidth] = placeOf(skill.row);
-    const bool shown = skill.shown == Shown::Always;
+  for (const Skill* listed : inListOrder()) {
+    const Skill& skill = *listed;
+    const char row = skill.listRow;
+    const auto [left, top, nameWidth] = placeOf(row);
+    const bool shown = alwaysShown(skill);
     // A row not yet shown leaves a dim empty slot.
-    add(rectangle(band(skill.row), px(left, top, 144 + nameWidth, 34),
+    add(rectangle(band(row), px(left, top, 144 + nameWidth, 34),
                   shown ? theme::kDusk : info::kEmptySlot));
     for (int i = 0; i < 3; ++i) {
-      Control icon =
-          picture(part(skill.row, i + 1), px(left + 6 + i * 32, top + 2, 30, 30), skill.icons[i]);
+      Control icon = picture(part(row, i + 1), px(left + 6 + i * 32, top + 2, 30, 30),
+                             iconPicture(skill.word[i]));
       icon.visible = shown;
       add(std::move(icon));
     }
-    Control name = info::valueLabel(part(skill.row, 4), px(left + 108, top + 9, nameWidth, 16));
-    Control cost = info::valueLabel(part(skill.row, 5), px(left + 108 + nameWidth, top + 9, 30, 16))
+    Control name = info::valueLabel(part(row, 4), px(left + 108, top + 9, nameWidth, 16));
+    Control cost = info::valueLabel(part(row, 5), px(left + 108 + nameWidth, top + 9, 30, 16))
                        .aligned(Align::Right);
-    name.caption = skill.name;
-    cost.caption = skill.cost;
+    name.caption = skill.nameInList();
+    cost.caption = decimal(skill.mp);
     name.visible = cost.visible = shown;
     add(std::move(name));
     add(std::move(cost));
@@ -132,15 +98,15 @@ SkillListScreen::SkillListScreen(App& app)
 
   add(picture("戻るアイコン", px(496, 404, 50, 50), "icon_back").withTip("戻る"));
   add(info::captionLabel("戻るラベル", px(440, 421, 50, 16), "戻る").aligned(Align::Right));
-  on("戻るアイコン", [this] { 戻るアイコン_Click(); });
+  on("戻るアイコン", [this] { backToStatus(); });
 }
 
 void SkillListScreen::load() {
   if (!LoadGame()) return;
-  ShowSkillList();
+  showSkillList();
 }
 
-void SkillListScreen::ShowSkillList() {
+void SkillListScreen::showSkillList() {
   // All seventeen learnt: the last skill unlocks for good.
   bool allLearnt = true;
   for (int skill = 0; skill < kLearnableSkills; ++skill) {
@@ -148,8 +114,8 @@ void SkillListScreen::ShowSkillList() {
   }
   if (allLearnt) record_.set(finalSkillUnlock, kFinalSkillUnlockMark);
 
-  for (const SkillRow& skill : kRows) {
-    if (skill.shown != Shown::Always && marksShow(skill, record_)) showRow(skill.row);
+  for (const Skill& skill : kSkillTable) {
+    if (!alwaysShown(skill) && marksShow(skill, record_)) showRow(skill.listRow);
   }
 }
 
@@ -158,7 +124,7 @@ void SkillListScreen::showRow(char row) {
   for (int n = 1; n <= 5; ++n) setVisible(part(row, n), true);
 }
 
-void SkillListScreen::戻るアイコン_Click() {
+void SkillListScreen::backToStatus() {
   SwitchScreen(screens::kStatus);
 }
 

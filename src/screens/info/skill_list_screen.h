@@ -14,9 +14,9 @@ class SkillListScreen : public GameScreen {
   void load() override;
 
  private:
-  void ShowSkillList();
+  void showSkillList();
   void showRow(char row);
-  void 戻るアイコン_Click();
+  void backToStatus();
 };
 
 }  // namespace tv

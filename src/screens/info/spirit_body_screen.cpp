@@ -1,6 +1,8 @@
 #include "screens/info/spirit_body_screen.h"
 
+#include "game/monsters.h"
 #include "screens/info/info_style.h"
+#include "screens/monster_looks.h"
 #include "screens/screen_names.h"
 #include "ui/app.h"
 
@@ -9,23 +11,6 @@ namespace tv {
 using info::px;
 
 namespace {
-
-// The monsters whose spirit body can be absorbed, by their type id.
-struct SpiritBody {
-  int type;
-  const char* name;
-  const char* asset;
-  int width;  // the picture's size in pixels
-  int height;
-};
-
-constexpr SpiritBody kSpiritBodies[] = {
-    {3, "ウィルオーウィスプ", "monster_wisp", 100, 100},
-    {6, "慈悲のあらわれ", "monster_priestess", 80, 130},
-    {7, "情熱のあらわれ", "monster_warrior", 90, 140},
-    {8, "精神のあらわれ", "monster_witch", 115, 150},
-    {14, "ニンフ", "monster_nymph", 56, 110},
-};
 
 // Every spirit body the hero can absorb lives in the spirit cave.
 constexpr const char* kHome = "精霊の洞窟";
@@ -60,10 +45,12 @@ SpiritBodyScreen::SpiritBodyScreen(App& app)
 
   // The picture, centred on its panel.
   add(info::panel("精神体欄", px(8, 8, 200, 270)));
-  for (const SpiritBody& body : kSpiritBodies) {
-    const Rect at =
-        px(8 + (200 - body.width) / 2, 8 + (270 - body.height) / 2, body.width, body.height);
-    add(picture(pictureName(body.type), at, body.asset).hidden());
+  for (int type = 1; type <= kMonsterKinds; ++type) {
+    if (!monsterKind(type).hasSpiritBody()) continue;
+    const MonsterLook& look = monsterLook(type);
+    const Rect at = px(8 + (200 - look.widthPx) / 2, 8 + (270 - look.heightPx) / 2, look.widthPx,
+                       look.heightPx);
+    add(picture(pictureName(type), at, look.picture).hidden());
   }
 
   add(info::captionLabel("精神体見出し", px(220, 14, 100, 16), "精神体"));
@@ -86,7 +73,7 @@ SpiritBodyScreen::SpiritBodyScreen(App& app)
 
   add(picture("戻るアイコン", px(423, 342, 50, 50), "icon_back").withTip("戻る"));
   add(info::captionLabel("戻るラベル", px(418, 394, 60, 16), "戻る").aligned(Align::Center));
-  on("戻るアイコン", [this] { 戻るアイコン_Click(); });
+  on("戻るアイコン", [this] { backToStatus(); });
 }
 
 void SpiritBodyScreen::load() {
@@ -99,15 +86,13 @@ void SpiritBodyScreen::load() {
     setCaption("精神体名前", "----------");
     return;
   }
-  for (const SpiritBody& body : kSpiritBodies) {
-    if (body.type != type) continue;
-    setCaption("精神体名前", body.name);
-    setVisible(pictureName(type), true);
-    setCaption("出現場所", kHome);
-  }
+  if (type < 1 || type > kMonsterKinds || !monsterKind(type).hasSpiritBody()) return;
+  setCaption("精神体名前", monsterKind(type).name);
+  setVisible(pictureName(type), true);
+  setCaption("出現場所", kHome);
 }
 
-void SpiritBodyScreen::戻るアイコン_Click() {
+void SpiritBodyScreen::backToStatus() {
   SwitchScreen(screens::kStatus);
 }
 

@@ -13,7 +13,7 @@ class SpiritBodyScreen : public GameScreen {
   void load() override;
 
  private:
-  void 戻るアイコン_Click();
+  void backToStatus();
 };
 
 }  // namespace tv

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "game/derived_values.h"
+#include "game/location.h"
+#include "game/weapon_name.h"
 #include "screens/info/info_style.h"
-#include "screens/info/weapon_name.h"
 #include "screens/screen_names.h"
 #include "ui/app.h"
 
@@ -58,10 +60,10 @@ constexpr Way kWays[] = {
 
 // The screen the back icon returns to, by where the hero came from; none for another place.
 const char* returnScreenFor(int place) {
-  switch (place) {
-    case 1:
+  switch (Location{place}) {
+    case Location::Village:
       return screens::kVillage;
-    case 2:
+    case Location::Cave:
       return screens::kCave;
     default:
       return nullptr;
@@ -123,13 +125,13 @@ StatusScreen::StatusScreen(App& app)
     add(info::captionLabel(std::string(way.icon) + "ラベル", px(left - 5, 398, 60, 16), way.text)
             .aligned(Align::Center));
   }
-  on("Image1", [this] { Image1_Click(); });
-  on("Image2", [this] { Image2_Click(); });
-  on("アイテムアイコン", [this] { アイテムアイコン_Click(); });
-  on("戻るアイコン", [this] { 戻るアイコン_Click(); });
+  on("Image1", [this] { openSkillList(); });
+  on("Image2", [this] { openSpiritBody(); });
+  on("アイテムアイコン", [this] { openItems(); });
+  on("戻るアイコン", [this] { goBack(); });
 }
 
-void StatusScreen::初期化() {
+void StatusScreen::showStatus() {
   if (!LoadGame()) return;
   ShowStatus();
 }
@@ -164,19 +166,19 @@ void StatusScreen::ShowStatus() {
   setCaption("お金表示", "ＧＯＬＤ：" + decimal(record_[gold]));
 }
 
-void StatusScreen::Image1_Click() {
+void StatusScreen::openSkillList() {
   SwitchScreen(screens::kSkills);
 }
 
-void StatusScreen::Image2_Click() {
+void StatusScreen::openSpiritBody() {
   SwitchScreen(screens::kSpiritBody);
 }
 
-void StatusScreen::アイテムアイコン_Click() {
+void StatusScreen::openItems() {
   SwitchScreen(screens::kItems);
 }
 
-void StatusScreen::戻るアイコン_Click() {
+void StatusScreen::goBack() {
   if (const char* next = returnScreenFor(record_[location])) {
     SwitchScreen(next);
     return;

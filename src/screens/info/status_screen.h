@@ -10,16 +10,16 @@ class StatusScreen : public GameScreen {
  public:
   explicit StatusScreen(App& app);
 
-  void load() override { 初期化(); }
+  void load() override { showStatus(); }
   // Loads the record and shows it.
-  void 初期化();
+  void showStatus();
 
  private:
   void ShowStatus();
-  void Image1_Click();
-  void Image2_Click();
-  void アイテムアイコン_Click();
-  void 戻るアイコン_Click();
+  void openSkillList();
+  void openSpiritBody();
+  void openItems();
+  void goBack();
 };
 
 }  // namespace tv

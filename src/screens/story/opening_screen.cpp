@@ -29,10 +29,10 @@ OpeningScreen::OpeningScreen(App& app) : PictureBook(app, screens::kOpening) {
   on("next1", [this] { turnPage(1, 2); });
   on("next2", [this] { turnPage(2, 3); });
   on("next3", [this] { turnPage(3, 4); });
-  on("next4", [this] { next4_Click(); });
+  on("next4", [this] { enterVillage(); });
 }
 
-void OpeningScreen::next4_Click() {
+void OpeningScreen::enterVillage() {
   app().close(*this);
   app().open(screens::kVillage);
 }

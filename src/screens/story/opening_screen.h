@@ -10,7 +10,7 @@ class OpeningScreen : public PictureBook {
   explicit OpeningScreen(App& app);
 
  private:
-  void next4_Click();
+  void enterVillage();
 };
 
 }  // namespace tv

@@ -50,10 +50,10 @@ StaffScreen::StaffScreen(App& app) : Screen(app, screens::kStaff, screens::kStaf
           .withFont(theme::kMincho, 11)
           .colors(kWhite, kNoColor));
   add(picture("Image1", {6420, 8250, 1500, 450}, "page_back").withTip("タイトルに戻る"));
-  on("Image1", [this] { Image1_Click(); });
+  on("Image1", [this] { backToTitle(); });
 }
 
-void StaffScreen::Image1_Click() {
+void StaffScreen::backToTitle() {
   app().close(*this);
   app().open(screens::kTitle);
 }

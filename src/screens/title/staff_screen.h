@@ -10,7 +10,7 @@ class StaffScreen : public Screen {
   explicit StaffScreen(App& app);
 
  private:
-  void Image1_Click();
+  void backToTitle();
 };
 
 }  // namespace tv

@@ -1,5 +1,6 @@
 #include "screens/title/title_screen.h"
 
+#include "game/location.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
 #include "ui/app.h"
@@ -14,13 +15,13 @@ constexpr const char* kButtons[] = {"ボタンnewgame", "ボタンcontinue", "�
 }  // namespace
 
 const char* continueScreenFor(int location) {
-  switch (location) {
-    case 0:
-    case 1:
+  switch (Location{location}) {
+    case Location::NewGame:
+    case Location::Village:
       return screens::kVillage;
-    case 2:
+    case Location::Cave:
       return screens::kCave;
-    case 3:
+    case Location::Closing:
       return screens::kClosing;
     default:
       return nullptr;
@@ -39,22 +40,23 @@ TitleScreen::TitleScreen(App& app) : Screen(app, screens::kTitle, "TALVERON", 66
   for (int i = 0; i < 5; ++i) {
     add(picture(kButtons[i], {1807, 5100 + i * 780, 3000, 750}, assets[i]));
   }
-  add(label("Label1", {4200, 9000, 2280, 210}, "２００２製作").withFont(theme::kMincho, 9)
+  add(label("Label1", {4200, 9000, 2280, 210}, "２００２製作")
+          .withFont(theme::kMincho, 9)
           .colors(theme::kParchment, kNoColor)
           .aligned(Align::Right));
 
-  on("ボタンnewgame", [this] { ボタンnewgame_Click(); });
-  on("ボタンcontinue", [this] { ボタンcontinue_Click(); });
-  on("ボタンstaff", [this] { ボタンstaff_Click(); });
-  on("ボタンabout", [this] { ボタンabout_Click(); });
-  on("ボタンexit", [this] { ボタンexit_Click(); });
+  on("ボタンnewgame", [this] { askForNewGame(); });
+  on("ボタンcontinue", [this] { continueGame(); });
+  on("ボタンstaff", [this] { openCredits(); });
+  on("ボタンabout", [this] { openVersion(); });
+  on("ボタンexit", [this] { exitGame(); });
 }
 
 void TitleScreen::setButtonsEnabled(bool enabled) {
   for (const char* name : kButtons) setEnabled(name, enabled);
 }
 
-void TitleScreen::ボタンnewgame_Click() {
+void TitleScreen::askForNewGame() {
   if (!app().dialogs().ask(
           "新しくキャラクターを作成すると、今までのデータは消えてしまいますがよろしいですか？")) {
     return;
@@ -63,23 +65,23 @@ void TitleScreen::ボタンnewgame_Click() {
   app().close(*this);
 }
 
-void TitleScreen::ボタンcontinue_Click() {
+void TitleScreen::continueGame() {
   app().close(*this);
   if (!LoadGame()) return;
   if (const char* next = continueScreenFor(record_[location])) app().open(next);
 }
 
-void TitleScreen::ボタンstaff_Click() {
+void TitleScreen::openCredits() {
   app().open(screens::kStaff);
   app().close(*this);
 }
 
-void TitleScreen::ボタンabout_Click() {
+void TitleScreen::openVersion() {
   setButtonsEnabled(false);
   app().open(screens::kVersion);
 }
 
-void TitleScreen::ボタンexit_Click() {
+void TitleScreen::exitGame() {
   app().endProgram();
 }
 

@@ -13,11 +13,11 @@ class TitleScreen : public Screen {
   void setButtonsEnabled(bool enabled);
 
  private:
-  void ボタンnewgame_Click();
-  void ボタンcontinue_Click();
-  void ボタンstaff_Click();
-  void ボタンabout_Click();
-  void ボタンexit_Click();
+  void askForNewGame();
+  void continueGame();
+  void openCredits();
+  void openVersion();
+  void exitGame();
 };
 
 // The screen that continue opens for a location: village, cave or closing screen; none for

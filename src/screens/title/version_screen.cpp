@@ -25,19 +25,19 @@ VersionScreen::VersionScreen(App& app)
           .withFont(theme::kMincho, 10)
           .colors(theme::kParchment, kNoColor));
   add(button("Command1", {3240, 1860, 1215, 465}, "OK").pressedByEnter().pressedByEscape());
-  on("Command1", [this] { Command1_Click(); });
+  on("Command1", [this] { closeVersion(); });
 }
 
-void VersionScreen::Command1_Click() {
+void VersionScreen::closeVersion() {
   app().close(*this);
-  ReleaseTitle();
+  releaseTitle();
 }
 
 void VersionScreen::closeBox() {
-  ReleaseTitle();
+  releaseTitle();
 }
 
-void VersionScreen::ReleaseTitle() {
+void VersionScreen::releaseTitle() {
   if (auto* title = dynamic_cast<TitleScreen*>(app().find(screens::kTitle))) {
     title->setButtonsEnabled(true);
     app().bringToFront(*title);

@@ -11,9 +11,9 @@ class VersionScreen : public Screen {
   void closeBox() override;
 
  private:
-  void Command1_Click();
+  void closeVersion();
   // Gives the title its buttons back and brings it to the front.
-  void ReleaseTitle();
+  void releaseTitle();
 };
 
 }  // namespace tv

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "screens/potions.h"
+#include "game/location.h"
+#include "game/potions.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
 #include "ui/app.h"
@@ -12,14 +13,14 @@ namespace tv {
 namespace {
 
 // The six places on the village picture: three open inside the screen, three lead away.
-struct Location {
+struct Place {
   const char* picture;
   const char* label;
   const char* caption;
   const char* asset;
 };
 
-constexpr Location kLocations[] = {
+constexpr Place kPlaces[] = {
     {"Image4", "Label1", "自宅", "village_home"},
     {"Image5", "Label3", "道具屋", "village_shop"},
     {"image8", "Label7", "寺院", "village_temple"},
@@ -66,8 +67,8 @@ VillageScreen::VillageScreen(App& app)
   for (int i = 0; i < 6; ++i) {
     const int left = 390 + (i % 3) * 1500;
     const int top = 780 + (i / 3) * 1950;
-    add(picture(kLocations[i].picture, {left, top, 960, 960}, kLocations[i].asset));
-    add(label(kLocations[i].label, {left - 150, top + 1020, 1260, 255}, kLocations[i].caption)
+    add(picture(kPlaces[i].picture, {left, top, 960, 960}, kPlaces[i].asset));
+    add(label(kPlaces[i].label, {left - 150, top + 1020, 1260, 255}, kPlaces[i].caption)
             .colors(theme::kNight, theme::kParchment)
             .aligned(Align::Center)
             .bold());
@@ -122,43 +123,43 @@ VillageScreen::VillageScreen(App& app)
   add(picture("戻るアイコン", {4980, 6000, 750, 750}, "icon_back").hidden());
   add(parchmentText("出る", {5820, 6240, 900, 270}, "出る").hidden());
 
-  on("Image4", [this] { Image4_Click(); });
-  on("Image5", [this] { Image5_Click(); });
-  on("image8", [this] { image8_Click(); });
-  on("Image2", [this] { Image2_Click(); });
-  on("Image7", [this] { Image7_Click(); });
-  on("Image3", [this] { Image3_Click(); });
-  on("寝る", [this] { 寝る_Click(); });
-  on("寄付", [this] { 寄付_Click(); });
-  on("戻るアイコン", [this] { 戻るアイコン_Click(); });
-  for (size_t i = 0; i < kShop.size(); ++i) on(kShop[i].picture, [this, i] { BuyPotion(i); });
+  on("Image4", [this] { openHome(); });
+  on("Image5", [this] { openShop(); });
+  on("image8", [this] { openTemple(); });
+  on("Image2", [this] { openStatus(); });
+  on("Image7", [this] { openCave(); });
+  on("Image3", [this] { saveAndQuit(); });
+  on("寝る", [this] { sleep(); });
+  on("寄付", [this] { donate(); });
+  on("戻るアイコン", [this] { leaveHouse(); });
+  for (size_t i = 0; i < kShop.size(); ++i) on(kShop[i].picture, [this, i] { buyPotion(i); });
 }
 
 void VillageScreen::load() {
   if (!LoadGame()) return;
-  record_.set(location, 1);
+  record_.set(location, locationCode(Location::Village));
   showHeroPanel();
-  ShowGold(kGoldOnOpening);
+  showGold(kGoldOnOpening);
 }
 
-void VillageScreen::ShowGold(const char* caption) {
+void VillageScreen::showGold(const char* caption) {
   setCaption("お金表示", caption + decimal(record_[gold]));
 }
 
-void VillageScreen::EnterPlace() {
+void VillageScreen::enterPlace() {
   setVisible("広場", false);
-  for (const Location& place : kLocations) setEnabled(place.picture, false);
+  for (const Place& place : kPlaces) setEnabled(place.picture, false);
 }
 
-void VillageScreen::LeavePlace() {
+void VillageScreen::leavePlace() {
   setVisible("メッセージボックス", false);
   setVisible("場所ボックス", false);
-  for (const Location& place : kLocations) setEnabled(place.picture, true);
+  for (const Place& place : kPlaces) setEnabled(place.picture, true);
   setVisible("広場", true);
 }
 
 // Shows the place's picture, its name and the greeting, and the way out.
-void VillageScreen::ShowPlace(const char* place, const std::string& message) {
+void VillageScreen::showPlace(const char* place, const std::string& message) {
   setVisible(place, true);
   setCaption("メッセージボックス", message);
   setVisible("メッセージボックス", true);
@@ -166,7 +167,7 @@ void VillageScreen::ShowPlace(const char* place, const std::string& message) {
   setVisible("戻るアイコン", true);
 }
 
-void VillageScreen::SetShopShown(bool shown) {
+void VillageScreen::setShopShown(bool shown) {
   for (const ShopItem& item : kShop) {
     setVisible(item.picture, shown);
     setVisible(item.count, shown);
@@ -174,15 +175,15 @@ void VillageScreen::SetShopShown(bool shown) {
   }
 }
 
-void VillageScreen::Image4_Click() {
-  EnterPlace();
-  ShowPlace("自宅", "おかえり、もう休むのかい？");
+void VillageScreen::openHome() {
+  enterPlace();
+  showPlace("自宅", "おかえり、もう休むのかい？");
   setCaption("場所ボックス", "自宅");
   setVisible("場所ボックス", true);
   setVisible("寝る", true);
 }
 
-void VillageScreen::寝る_Click() {
+void VillageScreen::sleep() {
   setCaption("メッセージボックス", record_.heroName + "のＨＰとＭＰは全回復した！");
   setVisible("寝る", false);
   record_.set(hp, record_[maxHp]);
@@ -191,66 +192,66 @@ void VillageScreen::寝る_Click() {
   setCaption("現在MP表示", decimal(record_[mp]));
 }
 
-void VillageScreen::Image5_Click() {
-  EnterPlace();
-  ShowPlace("道具屋", "いらっしゃいませ。何を買っていかれますか？");
+void VillageScreen::openShop() {
+  enterPlace();
+  showPlace("道具屋", "いらっしゃいませ。何を買っていかれますか？");
   setCaption("場所ボックス", "道具屋");
   setVisible("場所ボックス", true);
   for (size_t i = 0; i < kShop.size(); ++i) {
     setCaption(kShop[i].count, decimal(record_[kPotions[i].countSlot]));
   }
-  SetShopShown(true);
+  setShopShown(true);
 }
 
-void VillageScreen::BuyPotion(size_t item) {
+void VillageScreen::buyPotion(size_t item) {
   const int slot = kPotions[item].countSlot;
   // Too little gold buys nothing, and neither does a count already at its limit.
   if (record_[gold] < kShop[item].price || record_[slot] >= kSlotMax) return;
   record_.add(slot, 1);
   setCaption(kShop[item].count, decimal(record_[slot]));
   record_.add(gold, -kShop[item].price);
-  ShowGold(kGoldAfterPaying);
+  showGold(kGoldAfterPaying);
 }
 
-void VillageScreen::image8_Click() {
-  EnterPlace();
+void VillageScreen::openTemple() {
+  enterPlace();
   // The temple names no place.
-  ShowPlace("寺院", "おお、" + record_.heroName +
+  showPlace("寺院", "おお、" + record_.heroName +
                         "。寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。");
   setVisible("寄付", true);
 }
 
-void VillageScreen::寄付_Click() {
+void VillageScreen::donate() {
   if (record_[gold] < kDonation) {
     setCaption("メッセージボックス", "寄付金がたりないようじゃのぉ");
     return;
   }
   record_.add(gold, -kDonation);
   setCaption("メッセージボックス", "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。");
-  ShowGold(kGoldAfterPaying);
+  showGold(kGoldAfterPaying);
   // The prayer raises one of the five spirit bonuses, unseen.
   const int k = app().random().roll(5);
   record_.add(spiritAttack + k - 1, 1);
 }
 
-void VillageScreen::戻るアイコン_Click() {
-  SetShopShown(false);
+void VillageScreen::leaveHouse() {
+  setShopShown(false);
   setVisible("出る", false);
   setVisible("戻るアイコン", false);
-  LeavePlace();
+  leavePlace();
   for (const char* name : {"道具屋", "寄付", "寺院", "自宅", "寝る"}) setVisible(name, false);
 }
 
-void VillageScreen::Image2_Click() {
-  record_.set(location, 1);
+void VillageScreen::openStatus() {
+  record_.set(location, locationCode(Location::Village));
   SwitchScreen(screens::kStatus);
 }
 
-void VillageScreen::Image7_Click() {
+void VillageScreen::openCave() {
   SwitchScreen(screens::kCave);
 }
 
-void VillageScreen::Image3_Click() {
+void VillageScreen::saveAndQuit() {
   if (SaveGame()) app().endProgram();
 }
 

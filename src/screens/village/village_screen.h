@@ -15,23 +15,23 @@ class VillageScreen : public GameScreen {
   void load() override;
 
  private:
-  void Image4_Click();
-  void Image5_Click();
-  void image8_Click();
-  void Image2_Click();
-  void Image7_Click();
-  void Image3_Click();
-  void 寝る_Click();
-  void 寄付_Click();
-  void 戻るアイコン_Click();
-  // 薬A_Click .. 魔法薬C_Click: buys one piece of the shop's item.
-  void BuyPotion(size_t item);
+  void openHome();
+  void openShop();
+  void openTemple();
+  void openStatus();
+  void openCave();
+  void saveAndQuit();
+  void sleep();
+  void donate();
+  void leaveHouse();
+  // A click on 薬A .. 魔法薬C: buys one piece of the shop's item.
+  void buyPotion(size_t item);
 
-  void EnterPlace();
-  void LeavePlace();
-  void ShowPlace(const char* place, const std::string& message);
-  void SetShopShown(bool shown);
-  void ShowGold(const char* caption);
+  void enterPlace();
+  void leavePlace();
+  void showPlace(const char* place, const std::string& message);
+  void setShopShown(bool shown);
+  void showGold(const char* caption);
 };
 
 }  // namespace tv

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
-#include "screens/skill_marks.h"
+#include "game/skill_marks.h"
 
 namespace tv {
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/create/new_hero.h"
+#include "game/new_hero.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
-#include "screens/create/new_hero.h"
+#include "game/new_hero.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "screens/create/questionnaire.h"
+#include "game/derived_values.h"
+#include "game/questionnaire.h"
 
 namespace tv {
 
@@ -112,9 +113,9 @@ GameState NewHero(const HeroChoices& choices) {
   hero.set(weaponPower, 5);
   DerivedCombatValues(hero);
   hero.add(gold, 100);
-  hero.set(maxHp, 2 * hero[vitality] + hero[spirit]);
+  hero.set(maxHp, maxHpFor(hero));
   hero.set(hp, hero[maxHp]);
-  hero.set(maxMp, 2 * hero[magic] + hero[focus]);
+  hero.set(maxMp, maxMpFor(hero));
   hero.set(mp, hero[maxMp]);
   hero.set(floor, 1);
   hero.set(potionA, 5);

@@ -1,4 +1,4 @@
-#include "screens/battle/element_advantage.h"
+#include "game/element_advantage.h"
 
 namespace tv {
 

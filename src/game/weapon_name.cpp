@@ -1,4 +1,4 @@
-#include "screens/info/weapon_name.h"
+#include "game/weapon_name.h"
 
 #include <iterator>
 #include <span>

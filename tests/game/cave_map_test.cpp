@@ -1,6 +1,6 @@
 // The level data against the cave's plan: its landmarks, its doors, its stairs and the frame
 // every floor shares.
-#include "screens/dungeon/cave_map.h"
+#include "game/cave_map.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
-#include "screens/battle/formations.h"
+#include "game/formations.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "screens/quest_stages.h"
+#include "game/location.h"
+#include "game/quest_stages.h"
 
 namespace tv {
 
@@ -52,8 +53,7 @@ const Formation& formationById(int id) {
 }
 
 int chooseFormation(const GameState& state, int roll) {
-  constexpr int kInTheCave = 2;
-  if (state[location] != kInTheCave) return 0;
+  if (state[location] != locationCode(Location::Cave)) return 0;
   int chosen = 0;
   if (state[floor] >= 1 && state[floor] <= 6) chosen = kByFloorAndRoll[state[floor] - 1][roll - 1];
   const int trial = state[bossId];

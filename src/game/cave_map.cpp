@@ -1,4 +1,4 @@
-#include "screens/dungeon/cave_map.h"
+#include "game/cave_map.h"
 
 namespace tv::cave {
 

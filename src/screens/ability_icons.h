@@ -1,23 +1,13 @@
-// The nine icons the hero drags to compose a skill: five abilities and four elements.
+// The controls and pictures of the nine icons a skill is spelt with: dragged in battle, shown on
+// the status screen and in the skill list.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-namespace tv {
+#include "game/skills.h"
 
-enum IconCode : int {
-  kNoIcon = 0,
-  kSword = 1,
-  kShield = 2,
-  kPunch = 3,
-  kKick = 4,
-  kFeint = 5,
-  kFire = 6,
-  kWater = 7,
-  kWind = 8,
-  kEarth = 9,
-};
+namespace tv {
 
 struct AbilityIcon {
   IconCode code;
@@ -43,6 +33,14 @@ inline IconCode iconCodeOf(std::string_view control) {
     if (control == icon.control) return icon.code;
   }
   return kNoIcon;
+}
+
+// The picture of an icon.
+inline const char* iconPicture(IconCode code) {
+  for (const auto& icon : kAbilityIcons) {
+    if (icon.code == code) return icon.picture;
+  }
+  return "";
 }
 
 }  // namespace tv

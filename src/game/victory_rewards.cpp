@@ -1,8 +1,8 @@
-#include "screens/battle/victory_rewards.h"
+#include "game/victory_rewards.h"
 
 #include <algorithm>
 
-#include "screens/quest_stages.h"
+#include "game/quest_stages.h"
 
 namespace tv {
 

@@ -1,4 +1,4 @@
-#include "screens/potions.h"
+#include "game/potions.h"
 
 namespace tv {
 

@@ -1,4 +1,4 @@
-#include "ui/random.h"
+#include "game/random.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,5 @@
-// The monsters of the spirit cave: what each kind is called, how it looks, how it fights, what
-// it pays and, for the few that can be persuaded, the spirit body it gives the hero.
+// The monsters of the spirit cave: what each kind is called, how it fights, what it pays and,
+// for the few that can be persuaded, the spirit body it gives the hero.
 #pragma once
 
 #include <array>
@@ -17,20 +17,18 @@ struct SpiritBonuses {
 
 struct MonsterKind {
   const char* name;
-  // The hidden picture on the battle screen that lends this kind its image, and that image.
-  const char* templateControl;
-  const char* picture;
-  int widthPx;  // the picture's designed size
-  int heightPx;
   int attack;
   int defence;
   int hp;
   const char* attackName;
   const char* element;  // "水", "火", "風", "土", "硬" or "無"
-  int resistance;       // 0: cannot be persuaded
+  int resistance = 0;   // 0: cannot be persuaded
   int exp;
   int gold;
-  SpiritBonuses spiritBody;
+  SpiritBonuses spiritBody = {};
+
+  // Only a monster that can be persuaded has a spirit body to give.
+  bool hasSpiritBody() const { return resistance != 0; }
 };
 
 inline constexpr int kMonsterKinds = 14;

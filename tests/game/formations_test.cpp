@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screens/battle/formations.h"
+#include "game/formations.h"
 
 namespace tv {
 namespace {

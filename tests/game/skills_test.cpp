@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "screens/battle/skill_table.h"
-#include "screens/skill_marks.h"
+#include "game/derived_values.h"
+#include "game/skill_marks.h"
+#include "game/skills.h"
 
 namespace tv {
 namespace {
@@ -34,7 +35,7 @@ GameState hero() {
 }
 
 TEST(SkillBonus, EachSkillComputesItsOwnFormula) {
-  // palmBase 13, kickBase 10, swordBase 18 for this hero.
+  // Punch sum 13, kick sum 10, sword sum 18 for this hero.
   const struct {
     const char* skill;
     int bonus;
@@ -67,7 +68,7 @@ TEST(SkillBonus, EachSkillComputesItsOwnFormula) {
 
 TEST(SkillBonus, HalvesRoundToTheEvenNeighbour) {
   GameState state = hero();
-  state.set(strength, 12);  // palmBase 15
+  state.set(strength, 12);  // punch sum 15
   EXPECT_EQ(skillNamed("みだれ打ち").bonus(state), 5);
   EXPECT_EQ(skillNamed("掌技・朔夜").bonus(state), 8);  // R(7.5)
 }
@@ -75,13 +76,13 @@ TEST(SkillBonus, HalvesRoundToTheEvenNeighbour) {
 TEST(SkillBonus, SwordMultiplesAreFlooredInDoublePrecision) {
   GameState state = hero();
   state.set(strength, 17);
-  state.set(weaponPower, 2);  // swordBase 2 + 19 + 1
-  EXPECT_DOUBLE_EQ(swordBase(state), 22);
+  state.set(weaponPower, 2);  // sword sum 2 + 19 + 1
+  EXPECT_DOUBLE_EQ(combatSums(state).sword, 22);
   EXPECT_EQ(skillNamed("インペリアルブレード").bonus(state), 33);
   state.set(weaponPower, 5);
   state.set(strength, 15);
   state.set(focus, 4);
-  state.set(insight, 1);  // swordBase 21 2/3
+  state.set(insight, 1);  // sword sum 21 2/3
   EXPECT_EQ(skillNamed("インペリアルブレード").bonus(state), 32);
 }
 

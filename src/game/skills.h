@@ -4,10 +4,23 @@
 
 #include <array>
 
-#include "screens/battle/icon_codes.h"
 #include "state/game_state.h"
 
 namespace tv {
+
+// The nine icons a skill's word is spelt with: five abilities and four elements.
+enum IconCode : int {
+  kNoIcon = 0,
+  kSword = 1,
+  kShield = 2,
+  kPunch = 3,
+  kKick = 4,
+  kFeint = 5,
+  kFire = 6,
+  kWater = 7,
+  kWind = 8,
+  kEarth = 9,
+};
 
 // What follows the announcement: a target choice, a hit on every monster, or the monsters' turn.
 enum class SkillNext { Single, All, Turn };
@@ -17,11 +30,16 @@ struct Skill {
   std::array<IconCode, 3> word;  // drop areas 1, 2, 3
   int mp;                        // both the MP needed and the MP spent
   // The damage bonus left pending for the attack; the healing song has none.
-  int (*bonus)(const GameState&);
+  int (*bonus)(const GameState&) = nullptr;
   const char* element;  // "無", "体", "火", "水", "風" or "土"; empty for the song
-  SkillNext next;
-  int learntMark;  // index into kLearntMarks; -1 for a skill known from the start
-  bool needsUnlock;
+  SkillNext next = SkillNext::Single;
+  int learntMark = -1;  // index into kLearntMarks; -1 for a skill known from the start
+  bool needsUnlock = false;
+  // The skill list shows the skill in its row 'A'..'T', under its own spelling where it has one.
+  char listRow;
+  const char* listName = nullptr;
+
+  const char* nameInList() const { return listName ? listName : name; }
 };
 
 inline constexpr int kSkills = 20;
@@ -33,10 +51,5 @@ const Skill* matchSkill(const std::array<int, 3>& word, const GameState& state);
 
 // The HP the healing song gives back.
 int songHealing(const GameState& state);
-
-// The real-valued bases of the sword, palm and kick arts.
-double swordBase(const GameState& state);
-double palmBase(const GameState& state);
-double kickBase(const GameState& state);
 
 }  // namespace tv

@@ -1,0 +1,167 @@
+// The battle screen's events: each runs a command of the battle and shows what it left.
+#include "screens/battle/battle_screen.h"
+
+#include "game/potions.h"
+#include "screens/ability_icons.h"
+#include "screens/battle/battle_controls.h"
+#include "screens/battle/potion_icons.h"
+#include "screens/monster_looks.h"
+#include "screens/screen_names.h"
+#include "ui/app.h"
+
+namespace tv {
+
+using namespace battle;
+
+void BattleScreen::load() {
+  if (!LoadGame()) return;
+  showHeroPanel();
+  battle_ = openBattle(record_, app().random());
+  placeMonsters();
+  present();
+}
+
+void BattleScreen::connectHandlers() {
+  // Every command of the battle is followed by showing the battle.
+  auto command = [this](const char* control, auto act) {
+    on(control, [this, act] {
+      act();
+      present();
+    });
+  };
+  command("普通攻撃", [this] { chooseAttackTarget(battle_); });
+  command("スキル攻撃", [this] { chooseAttackTarget(battle_); });
+  command("ためる", [this] { chargeOverbreak(battle_, record_, app().random()); });
+  command("アイテム", [this] { openPotions(battle_); });
+  command("説得", [this] { choosePersuasionTarget(battle_); });
+  command("逃げる", [this] { tryToFlee(battle_, record_, app().random()); });
+  for (int k = 1; k <= 3; ++k) {
+    command(kTargetButtons[k - 1],
+            [this, k] { attackMonster(battle_, record_, k, app().random()); });
+    command(kPersuadeButtons[k - 1], [this, k] { persuade(battle_, record_, k, app().random()); });
+  }
+  command("ボタンキャンセル", [this] { cancelChoice(battle_); });
+  command("アイテムキャンセル", [this] { closePotions(battle_); });
+  for (size_t i = 0; i < kPotionIcons.size(); ++i) {
+    command(kPotionIcons[i].control,
+            [this, i] { drinkPotion(battle_, record_, static_cast<int>(i), app().random()); });
+  }
+  command("防御へ", [this] { monstersAttack(battle_, record_, app().random()); });
+  command("防御終了", [this] { endMonstersTurn(battle_, record_); });
+  command("全体攻撃", [this] { allOutAttack(battle_, record_, app().random()); });
+  command("説得終了", [this] { endPersuasion(battle_); });
+  command("アイテム終了", [this] { endPotionTurn(battle_); });
+  command("ボタンスキル発動", [this] { fireSkill(battle_, record_); });
+  on("戦闘終了ボタン", [this] {
+    payVictory(battle_, record_, app().random());
+    showHeroPanel();
+    present();
+    SaveGame();
+  });
+  on("逃げ成功", [this] { leave(); });
+  on("戦闘終了ボタン2", [this] { leave(); });
+  on("終了", [this] { giveUp(); });
+}
+
+void BattleScreen::dropped(std::string_view target, std::string_view source) {
+  for (int k = 1; k <= 3; ++k) {
+    if (target != kDropAreas[k - 1]) continue;
+    control(target).picture = control(source).picture;
+    dropIcon(battle_, k, iconCodeOf(source));
+  }
+  present();
+}
+
+void BattleScreen::placeMonsters() {
+  for (int k = 1; k <= 3; ++k) {
+    const Monster& monster = battle_.monster(k);
+    if (!monster.alive) continue;
+    // The monster takes its template's picture and size, standing on the bottom of its box.
+    const Control& look = control(monsterLook(monster.type).templateControl);
+    Control& spot = control(kMonsterPictures[k - 1]);
+    spot.picture = look.picture;
+    spot.rect.width = look.rect.width;
+    spot.rect.height = look.rect.height;
+    spot.rect.left = kMonsterBoxLeft[k - 1] + (kMonsterBoxWidth[k - 1] - look.rect.width) / 2;
+    spot.rect.top = kMonsterBoxTop + kMonsterBoxHeight - look.rect.height;
+  }
+  if (!battle_.canFlee) setVisible("逃げる", false);
+}
+
+void BattleScreen::present() {
+  const BattlePhase& phase = battle_.phase;
+  for (size_t line = 0; line < kMessageLines.size(); ++line) {
+    setCaption(kMessageLines[line], battle_.messages[line]);
+  }
+  // An emptied drop area takes the empty picture of Image4.
+  for (int k = 1; k <= 3; ++k) {
+    if (!battle_.wordFilled[k - 1]) control(kDropAreas[k - 1]).picture = find("Image4")->picture;
+  }
+  setVisible("ボタンスキル発動", battle_.wordComplete());
+  setCommandsEnabled(phase.commandsOpen);
+
+  for (int k = 1; k <= 3; ++k) {
+    const Monster& monster = battle_.monster(k);
+    setVisible(kMonsterPictures[k - 1], monster.alive);
+    const bool target = monster.alive && phase.choice == BattleChoice::Target;
+    const bool persuaded = monster.alive && phase.choice == BattleChoice::Persuasion;
+    if (target) setCaption(kTargetButtons[k - 1], monster.name);
+    if (persuaded) setCaption(kPersuadeButtons[k - 1], monster.name);
+    setVisible(kTargetButtons[k - 1], target);
+    setVisible(kPersuadeButtons[k - 1], persuaded);
+  }
+  setVisible("ボタンキャンセル",
+             phase.choice == BattleChoice::Target || phase.choice == BattleChoice::Persuasion);
+  if (phase.choice == BattleChoice::Potion) {
+    for (size_t i = 0; i < kPotions.size(); ++i) {
+      setCaption(kPotionIcons[i].countLabel, decimal(record_[kPotions[i].countSlot]));
+    }
+  }
+  setPotionPanelVisible(phase.choice == BattleChoice::Potion);
+
+  for (const NextButton& button : kNextButtons) setVisible(button.name, phase.next == button.step);
+  setVisible("ゲームオーバー", phase.defeated);
+  setVisible("終了", phase.defeated);
+
+  setCaption("オーバーブレイク", decimal(battle_.overbreak));
+  setCaption("現在HP表示", decimal(record_[hp]));
+  setCaption("現在MP表示", decimal(record_[mp]));
+}
+
+void BattleScreen::setCommandsEnabled(bool enabled) {
+  for (const auto& icon : kAbilityIcons) setEnabled(icon.control, enabled);
+  for (const char* command : kCommandPictures) setEnabled(command, enabled);
+}
+
+void BattleScreen::setPotionPanelVisible(bool visible) {
+  setVisible("アイテムシェイプ", visible);
+  setVisible("アイテムラベル", visible);
+  for (const PotionIcon& icon : kPotionIcons) {
+    setVisible(icon.control, visible);
+    setVisible(icon.countLabel, visible);
+  }
+  setVisible("アイテムキャンセル", visible);
+}
+
+void BattleScreen::leave() {
+  switch (leaveBattle(record_)) {
+    case Location::Cave:
+      SwitchScreen(screens::kCave);
+      break;
+    case Location::Closing:
+      SwitchScreen(screens::kClosing);
+      break;
+    default:
+      // Battles open only from the cave; anywhere else there is nowhere to go back to.
+      if (SaveGame()) app().close(*this);
+      break;
+  }
+}
+
+void BattleScreen::giveUp() {
+  // Nothing is saved: the cave's save from before the battle stands.
+  app().close(*this);
+  app().open(screens::kTitle);
+}
+
+}  // namespace tv

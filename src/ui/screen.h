@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "state/game_state.h"
@@ -98,8 +98,15 @@ class Screen {
   int widthTwips_;
   int heightTwips_;
   std::vector<Control> controls_;
-  std::map<std::string, size_t, std::less<>> index_;
-  std::map<std::string, std::function<void()>, std::less<>> clickHandlers_;
+  // Looked up by name at every event: hashed, and found from a string_view without a copy.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  template <class T>
+  using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+  ByName<size_t> index_;
+  ByName<std::function<void()>> clickHandlers_;
   Color background_ = kButtonFace;
   bool holdsRecord_ = false;
   bool keyPreview_ = false;

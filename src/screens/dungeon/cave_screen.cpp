@@ -1,6 +1,5 @@
 #include "screens/dungeon/cave_screen.h"
 
-#include "game/location.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
 #include "ui/app.h"
@@ -18,10 +17,6 @@ constexpr Color kViewGrey = Color::rgb24(0x808080);
 constexpr Color kLightBlue = Color::rgb24(0x8080FF);
 constexpr Color kLightCyan = Color::rgb24(0x80FFFF);
 constexpr Color kLightGreen = Color::rgb24(0x80FF80);
-
-// One time in 50 on every step, one time in 3 behind a door just opened.
-constexpr int kEncounterOdds = 50;
-constexpr int kDoorEncounterOdds = 3;
 
 }  // namespace
 
@@ -72,119 +67,80 @@ CaveScreen::CaveScreen(App& app) : GameScreen(app, screens::kCave, "精霊の洞
     add(button(name, {5280, 4920, 1095, 375}, "決定").hidden());
   }
 
-  on(cave::kEncounterButton, [this] { 決定ボタン_Click(); });
-  on(cave::kBossButton, [this] { ボス戦闘へ_Click(); });
-  on(cave::kEndMessageButton, [this] { メッセージ終了_Click(); });
-  on("Image1", [this] { Image1_Click(); });
-  on("Image2", [this] { Image2_Click(); });
+  on(cave::kEncounterButton, [this] { leaveFor(screens::kBattle); });
+  on(cave::kBossButton, [this] {
+    startTrialBattle(cave_);
+    present();
+    leaveFor(screens::kBattle);
+  });
+  on(cave::kEndMessageButton, [this] {
+    closeMessage(cave_);
+    present();
+  });
+  on("Image1", [this] { leaveFor(screens::kStatus); });
+  on("Image2", [this] { saveAndQuit(); });
 }
 
-void CaveScreen::Form_Load() {
+void CaveScreen::load() {
   // Full-width glyphs of the fixed-pitch font keep the five columns of the view aligned.
   Font& viewFont = control(cave::kView).font;
   viewFont.family = theme::kMincho;
   viewFont.points = 30;
   if (!LoadGame()) return;
-  初期設定();
-  setCaption(cave::kColumnLabel, "X = " + decimal(record_[posX]));
-  if (cave::isFloor(currentFloor_)) {
-    setCaption(cave::kRowLabel,
-               "Y = " + decimal(record_[posY] - cave::kFloorHeight * (currentFloor_ - 1)));
-  }
-  ShowFloor();
+  cave_ = enterCave(record_);
   showHeroPanel();
   setKeyPreview(true);
-  ShowView();
+  present();
 }
 
-void CaveScreen::初期設定() {
-  grid_ = cave::CaveGrid::level();
-  record_.set(location, locationCode(Location::Cave));
-  heroCol_ = clampToSlot(record_[posX] + 2);
-  heroRow_ = clampToSlot(record_[posY] + 2);
-  nextCol_ = heroCol_;
-  nextRow_ = heroRow_;
-  currentFloor_ = static_cast<int16_t>(record_[floor]);
+// The Shift state plays no part: only the key itself moves the hero.
+void CaveScreen::keyDown(int keyCode, int) {
+  const CaveStep step = walk(cave_, record_, keyCode, app().random());
+  present();
+  if (step.notACursorKey) app().dialogs().message("カーソルキーで移動します");
+  switch (step.question) {
+    case CaveStep::Question::ClimbUp:
+      // The record is saved as it stands before the question, the position slots unchanged.
+      if (!SaveGame()) return;
+      climbStairs(cave_,
+                  app().dialogs().ask("町に戻る前に内容保存をお勧めします！階段をのぼりますか？"));
+      present();
+      if (climbedOut(cave_)) {
+        // The village opens and sets its location itself.
+        leaveForVillage(cave_, record_);
+        SwitchScreen(screens::kVillage);
+      }
+      break;
+    case CaveStep::Question::ClimbDown:
+      descendStairs(cave_, app().dialogs().ask("階段をくだりますか？"));
+      present();
+      break;
+    case CaveStep::Question::None:
+      break;
+  }
 }
 
-void CaveScreen::SetMessage(int line, std::string text) {
-  setCaption(kMessageLines[line - 1], std::move(text));
+void CaveScreen::present() {
+  for (size_t line = 0; line < cave_.messages.size(); ++line) {
+    setCaption(kMessageLines[line], cave_.messages[line]);
+  }
+  setCaption(cave::kView, caveView(cave_));
+  setCaption(cave::kFloorLabel, "地下 " + decimal(cave_.floor) + " 階");
+  setCaption(cave::kColumnLabel, "X = " + decimal(cave_.shownX));
+  setCaption(cave::kRowLabel, "Y = " + decimal(cave_.shownY));
+  for (const char* name : kPanelControls) setEnabled(name, cave_.panelOpen);
+  setVisible(cave::kEncounterButton, cave_.encounterShown);
+  setVisible(cave::kBossButton, cave_.bossShown);
+  setVisible(cave::kEndMessageButton, cave_.endMessageShown);
 }
 
-void CaveScreen::ClearCaveMessages() {
-  for (const char* line : kMessageLines) setCaption(line, {});
-}
-
-void CaveScreen::DisableCaveControls() {
-  for (const char* name : kPanelControls) setEnabled(name, false);
-}
-
-void CaveScreen::EnableCaveControls() {
-  for (const char* name : kPanelControls) setEnabled(name, true);
-}
-
-void CaveScreen::RollEncounter() {
-  const int encounterRoll = app().random().roll(kEncounterOdds);
-  if (encounterRoll == 1) MeetMonster(kMessageLines[0]);
-}
-
-// Line 1 already says the door opened, so the encounter goes on line 2.
-void CaveScreen::RollDoorEncounter() {
-  const int encounterRoll = app().random().roll(kDoorEncounterOdds);
-  if (encounterRoll == 1) MeetMonster(kMessageLines[1]);
-}
-
-void CaveScreen::MeetMonster(const char* line) {
-  setCaption(line, "モンスターと遭遇した！");
-  DisableCaveControls();
-  setVisible(cave::kEncounterButton, true);
-}
-
-// The battle, the status screen and the next visit put the hero back on the tentative cell.
-void CaveScreen::RecordCavePosition() {
-  record_.set(location, locationCode(Location::Cave));
-  record_.set(floor, currentFloor_);
-  record_.set(posX, nextCol_ - 2);
-  record_.set(posY, nextRow_ - 2);
-}
-
-void CaveScreen::LeaveCave(const char* next) {
-  RecordCavePosition();
+void CaveScreen::leaveFor(const char* next) {
+  recordPosition(cave_, record_);
   SwitchScreen(next);
 }
 
-// Out of the cave by the up staircase of floor 1: the village opens and sets location 1 itself,
-// and the next visit starts on that staircase.
-void CaveScreen::LeaveForVillage() {
-  currentFloor_ = 1;
-  record_.set(floor, 1);
-  record_.set(posX, 0);
-  record_.set(posY, 0);
-  SwitchScreen(screens::kVillage);
-}
-
-void CaveScreen::決定ボタン_Click() {
-  LeaveCave(screens::kBattle);
-}
-
-void CaveScreen::ボス戦闘へ_Click() {
-  ClearCaveMessages();
-  setVisible(cave::kBossButton, false);
-  LeaveCave(screens::kBattle);
-}
-
-void CaveScreen::メッセージ終了_Click() {
-  ClearCaveMessages();
-  EnableCaveControls();
-  setVisible(cave::kEndMessageButton, false);
-}
-
-void CaveScreen::Image1_Click() {
-  LeaveCave(screens::kStatus);
-}
-
-void CaveScreen::Image2_Click() {
-  RecordCavePosition();
+void CaveScreen::saveAndQuit() {
+  recordPosition(cave_, record_);
   if (SaveGame()) app().endProgram();
 }
 

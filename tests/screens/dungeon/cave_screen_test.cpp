@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/dungeon/cave_view.h"
+#include "game/cave_view.h"
 #include "screens/registry.h"
 #include "screens/screen_names.h"
 #include "script_services.h"

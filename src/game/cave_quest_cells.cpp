@@ -3,8 +3,8 @@
 // None of them rolls for a random encounter.
 #include <string>
 
+#include "game/cave.h"
 #include "game/quest_stages.h"
-#include "screens/dungeon/cave_screen.h"
 
 namespace tv {
 
@@ -81,39 +81,38 @@ bool holdsSpiritKey(const GameState& record) {
 
 // The hero ends up in the doorway of a door that opens, while the tentative cell goes back to
 // where he came from; the next key press starts from the doorway.
-void CaveScreen::EnterSealedDoor() {
-  if (currentFloor_ == kAltarFloor) {
-    if (record_[waterTablet] == stage::kSpiritKeyTaken || allTabletsSet(record_)) {
-      OpenSealedDoor("扉が開きました！");
+void enterSealedDoor(Cave& cave, const GameState& hero) {
+  auto open = [&cave](const char* message) {
+    sayInCave(cave, 1, message);
+    cave.grid.open(cave.nextRow, cave.nextCol);
+    stepOntoNextCell(cave);
+  };
+  if (cave.floor == kAltarFloor) {
+    if (hero[waterTablet] == stage::kSpiritKeyTaken || allTabletsSet(hero)) {
+      open("扉が開きました！");
     } else {
-      SetMessage(1, "不思議な力で、扉が開かない。");
+      sayInCave(cave, 1, "不思議な力で、扉が開かない。");
     }
-  } else if (currentFloor_ == kEntranceFloor) {
-    if (holdsSpiritKey(record_)) {
-      OpenSealedDoor("精霊の鍵を使い、扉が開けた！");
+  } else if (cave.floor == kEntranceFloor) {
+    if (holdsSpiritKey(hero)) {
+      open("精霊の鍵を使い、扉が開けた！");
     } else {
-      SetMessage(1, "鍵がかかっていて、開きません。");
+      sayInCave(cave, 1, "鍵がかかっていて、開きません。");
     }
   }
-  UndoMove();
-}
-
-void CaveScreen::OpenSealedDoor(const char* message) {
-  SetMessage(1, message);
-  grid_.open(nextRow_, nextCol_);
-  StepOntoNextCell();
+  undoMove(cave);
 }
 
 // A trial not yet won starts again on every step onto its spot; the battle waits for
 // ボス戦闘へ.
-void CaveScreen::EnterTrialSpot() {
-  StepOntoNextCell();
+void enterTrialSpot(Cave& cave, GameState& hero) {
+  stepOntoNextCell(cave);
   for (const Trial& trial : kTrials) {
-    if (currentFloor_ == trial.floor && record_[trial.tablet] == 0) {
-      DisableCaveControls();
-      SetMessage(1, trial.message);
-      record_.set(bossId, trial.bossId);
-      setVisible(cave::kBossButton, true);
+    if (cave.floor == trial.floor && hero[trial.tablet] == 0) {
+      cave.panelOpen = false;
+      sayInCave(cave, 1, trial.message);
+      hero.set(bossId, trial.bossId);
+      cave.bossShown = true;
       return;
     }
   }
@@ -121,41 +120,41 @@ void CaveScreen::EnterTrialSpot() {
 
 // A glowing altar says so; a carried tablet that fits is set into the hollow. The glow is
 // tested first, so one visit shows one or the other.
-void CaveScreen::EnterTabletAltar() {
-  StepOntoNextCell();
-  const Altar* altar = altarAt(heroCol_, heroRow_);
+void enterTabletAltar(Cave& cave, GameState& hero) {
+  stepOntoNextCell(cave);
+  const Altar* altar = altarAt(cave.heroCol, cave.heroRow);
   if (!altar) return;
-  SetMessage(1, altar->description);
-  if (glows(*altar, record_[altar->tablet])) SetMessage(2, "祭壇はぼんやり輝いている。");
-  if (record_[altar->tablet] == altar->won) {
-    record_.set(altar->tablet, altar->set);
-    SetMessage(2, std::string(altar->tabletName) + "をくぼみにはめ込んだ。");
-    SetMessage(3, "祭壇がぼんやり輝きだした。");
-    SetMessage(4, std::string("アイテム＜") + altar->tabletName + "＞を失った。");
+  sayInCave(cave, 1, altar->description);
+  if (glows(*altar, hero[altar->tablet])) sayInCave(cave, 2, "祭壇はぼんやり輝いている。");
+  if (hero[altar->tablet] == altar->won) {
+    hero.set(altar->tablet, altar->set);
+    sayInCave(cave, 2, std::string(altar->tabletName) + "をくぼみにはめ込んだ。");
+    sayInCave(cave, 3, "祭壇がぼんやり輝きだした。");
+    sayInCave(cave, 4, std::string("アイテム＜") + altar->tabletName + "＞を失った。");
   }
 }
 
-void CaveScreen::EnterLightAltar() {
-  StepOntoNextCell();
-  if (record_[waterTablet] == stage::kSpiritKeyTaken) {
-    SetMessage(1, "もう、何もありません。");
+void enterLightAltar(Cave& cave, GameState& hero) {
+  stepOntoNextCell(cave);
+  if (hero[waterTablet] == stage::kSpiritKeyTaken) {
+    sayInCave(cave, 1, "もう、何もありません。");
   } else {
-    SetMessage(1, "光輝く祭壇がある");
-    SetMessage(2, record_.heroName + "は、祭壇の上に何かを見つけた");
-    SetMessage(3, record_.heroName + "は、精霊の鍵を見つけた。");
-    record_.set(waterTablet, stage::kSpiritKeyTaken);
+    sayInCave(cave, 1, "光輝く祭壇がある");
+    sayInCave(cave, 2, hero.heroName + "は、祭壇の上に何かを見つけた");
+    sayInCave(cave, 3, hero.heroName + "は、精霊の鍵を見つけた。");
+    hero.set(waterTablet, stage::kSpiritKeyTaken);
   }
-  DisableCaveControls();
-  setVisible(cave::kEndMessageButton, true);
+  cave.panelOpen = false;
+  cave.endMessageShown = true;
 }
 
 // Every step onto the spot calls the apparition up; the panel stays usable.
-void CaveScreen::EnterApparitionSpot() {
-  StepOntoNextCell();
-  SetMessage(1, "ぼんやりと光があらわれ、");
-  SetMessage(2, "何かがあらわれた！");
-  record_.set(bossId, stage::kFinalTrial);
-  setVisible(cave::kBossButton, true);
+void enterApparitionSpot(Cave& cave, GameState& hero) {
+  stepOntoNextCell(cave);
+  sayInCave(cave, 1, "ぼんやりと光があらわれ、");
+  sayInCave(cave, 2, "何かがあらわれた！");
+  hero.set(bossId, stage::kFinalTrial);
+  cave.bossShown = true;
 }
 
 }  // namespace tv

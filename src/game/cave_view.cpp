@@ -1,6 +1,4 @@
-#include "screens/dungeon/cave_view.h"
-
-#include "screens/dungeon/cave_screen.h"
+#include "game/cave_view.h"
 
 namespace tv {
 
@@ -34,9 +32,5 @@ std::string viewText(const CaveGrid& grid, int heroCol, int heroRow) {
 }
 
 }  // namespace cave
-
-std::string CaveScreen::マップ画面作成() const {
-  return cave::viewText(grid_, heroCol_, heroRow_);
-}
 
 }  // namespace tv

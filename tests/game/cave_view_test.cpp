@@ -1,5 +1,5 @@
 // The 5 × 5 view around the hero.
-#include "screens/dungeon/cave_view.h"
+#include "game/cave_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,83 @@
+// The spirit cave as the hero walks it: one step per cursor key, walls, doors, stairs, random
+// encounters and the storyline's cells. A walk is a value; a key press is a function of it, the
+// record and the dice that leaves the message lines and the panel as the screen shows them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/cave_map.h"
+#include "game/random.h"
+#include "state/game_state.h"
+
+namespace tv {
+
+struct Cave {
+  // The direction of the last cursor key, kept to take back a move into a wall.
+  enum class Direction { None, West, North, East, South };
+
+  cave::CaveGrid grid = cave::CaveGrid::level();
+  // The hero's cell; the view is centred on it.
+  int16_t heroCol = 0;
+  int16_t heroRow = 0;
+  // The cell a key press tries; the hero's cell between presses, except right after a sealed
+  // door opened, when it is the cell in front of the door.
+  int16_t nextCol = 0;
+  int16_t nextRow = 0;
+  int16_t floor = 0;
+  Direction lastDirection = Direction::None;
+
+  // What the panel says: the X and Y figures follow the tentative cell, but only at the moments
+  // the rules say, so they are kept as shown.
+  int shownX = 0;
+  int shownY = 0;
+  std::array<std::string, 4> messages;
+  // The panel's pictures and the view stop reacting while an encounter or a message waits.
+  bool panelOpen = true;
+  bool encounterShown = false;   // 決定ボタン: to the battle
+  bool bossShown = false;        // ボス戦闘へ: to a trial's battle
+  bool endMessageShown = false;  // メッセージ終了
+};
+
+// What a key press leaves for the screen to do besides showing the cave.
+struct CaveStep {
+  bool notACursorKey = false;  // the screen says how to move
+  enum class Question { None, ClimbUp, ClimbDown } question = Question::None;
+};
+
+// The cave with every door shut and the hero on the cell the record names (the record's
+// location becomes the cave).
+Cave enterCave(GameState& hero);
+
+// One key press. A staircase asks its question afterwards; the up staircase wants the record
+// saved first.
+CaveStep walk(Cave& cave, GameState& hero, int keyCode, Random& dice);
+// The answer to a staircase's question.
+void climbStairs(Cave& cave, bool climb);
+void descendStairs(Cave& cave, bool descend);
+// Out by the up staircase of floor 1: the next visit starts on that staircase.
+bool climbedOut(const Cave& cave);
+void leaveForVillage(Cave& cave, GameState& hero);
+
+// The battle, the status screen and the next visit put the hero back on the tentative cell.
+void recordPosition(const Cave& cave, GameState& hero);
+// The buttons under the messages.
+void startTrialBattle(Cave& cave);
+void closeMessage(Cave& cave);
+
+std::string caveView(const Cave& cave);
+
+// The storyline's cells (cave_quest_cells.cpp); none rolls for an encounter.
+void enterSealedDoor(Cave& cave, const GameState& hero);
+void enterTrialSpot(Cave& cave, GameState& hero);
+void enterTabletAltar(Cave& cave, GameState& hero);
+void enterLightAltar(Cave& cave, GameState& hero);
+void enterApparitionSpot(Cave& cave, GameState& hero);
+
+// Shared by the walking and the storyline's cells.
+void stepOntoNextCell(Cave& cave);
+void undoMove(Cave& cave);
+void sayInCave(Cave& cave, int line, std::string text);
+
+}  // namespace tv

@@ -2,11 +2,30 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
 
 #include "desktop/key_codes.h"
 #include "desktop/screen_window.h"
 
 namespace tv::desktop {
+
+namespace {
+
+// Puts a window that opens beside another (the version window beside the title) on the other's
+// right, top edges level, or on its left where the screen has no room on the right.
+void placeBeside(QWidget& window, const QWidget& other) {
+  constexpr int kGap = 8;
+  const QRect frame = other.frameGeometry();
+  const QRect room = other.screen()->availableGeometry();
+  // The new window will wear the same decorations as the other.
+  const int width = window.width() + frame.width() - other.width();
+  int left = frame.right() + 1 + kGap;
+  if (left + width > room.right() + 1) left = std::max(room.left(), frame.left() - kGap - width);
+  window.move(left, frame.top());
+}
+
+}  // namespace
 
 Desktop::Desktop(App& app) : app_(app) {
   qApp->installEventFilter(this);
@@ -48,6 +67,7 @@ void Desktop::closeBox(ScreenId screen) {
 }
 
 bool Desktop::eventFilter(QObject* watched, QEvent* event) {
+  if (clickGuard_.drops(watched, event)) return true;
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
   auto* window = dynamic_cast<ScreenWindow*>(static_cast<QWidget*>(watched)->window());
   if (!window) return false;
@@ -70,6 +90,13 @@ void Desktop::refresh() {
   }
 }
 
+const QWidget* Desktop::shownWindow() const {
+  for (const auto& [id, window] : windows_) {
+    if (window && window->isVisible()) return window.get();
+  }
+  return nullptr;
+}
+
 void Desktop::sync() {
   for (auto it = windows_.begin(); it != windows_.end();) {
     const bool open = std::any_of(app_.screens().begin(), app_.screens().end(),
@@ -87,6 +114,7 @@ void Desktop::sync() {
     auto& window = windows_[screen->id()];
     if (!window) {
       window = std::make_unique<ScreenWindow>(*this, *screen);
+      if (const QWidget* other = shownWindow()) placeBeside(*window, *other);
       window->show();
     } else {
       window->refresh(*screen);

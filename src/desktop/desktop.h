@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QObject>
+#include <QWidget>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "desktop/click_guard.h"
 #include "desktop/picture_cache.h"
 #include "ui/app.h"
 
@@ -43,12 +45,17 @@ class Desktop : public QObject {
   void closeBox(ScreenId screen);
 
  protected:
-  // Key preview: every key press in a screen's window goes to the screen first.
+  // Key preview: every key press in a screen's window goes to the screen first. The second
+  // click of a double-click never reaches what the first one brought up.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A window already on the screen, if any.
+  const QWidget* shownWindow() const;
+
   App& app_;
   PictureCache pictures_;
+  ClickGuard clickGuard_;
   std::map<ScreenId, std::unique_ptr<ScreenWindow>> windows_;
 };
 

@@ -1,5 +1,6 @@
 #include "desktop/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -11,9 +12,15 @@ int QtDialogs::show(const std::string& text, bool yesNo) {
   QMessageBox box(QMessageBox::NoIcon, "TALVERON", QString::fromStdString(text), buttons,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  // The game speaks Japanese whatever the locale: the buttons say so themselves rather than
+  // depend on a translation being installed.
   if (yesNo) {
+    box.button(QMessageBox::Yes)->setText("はい");
+    box.button(QMessageBox::No)->setText("いいえ");
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+  } else {
+    box.button(QMessageBox::Ok)->setText("OK");
   }
   return box.exec();
 }

@@ -3,12 +3,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "desktop/control_label.h"
 #include "desktop/desktop.h"
+#include "desktop/hero_name.h"
 
 namespace tv::desktop {
 
@@ -44,6 +46,12 @@ Qt::Alignment alignment(Align a) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// The hero's name, for screens that hold a record: a screen has loaded it before its window
+// opens, and keeps it while it is open.
+QString heroNameOf(const Screen& screen) {
+  return screen.record() ? text(screen.record()->heroName) : QString();
+}
+
 QFont qtFont(const Font& f) {
   QFont result(text(f.family));
   result.setPointSizeF(f.points);
@@ -54,7 +62,7 @@ QFont qtFont(const Font& f) {
 }  // namespace
 
 ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen)
-    : desktop_(desktop), screenId_(screen.id()) {
+    : desktop_(desktop), screenId_(screen.id()), heroName_(heroNameOf(screen)) {
   setWindowTitle(text(screen.caption()));
   setWindowIcon(QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1)));
   setFixedSize(screen.widthTwips() / kTwipsPerPixel, screen.heightTwips() / kTwipsPerPixel);
@@ -115,6 +123,8 @@ QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(parent);
+      // The hero's name box takes as many characters as every panel shows whole.
+      if (name == kNameBox) box->setMaxLength(kNameLength);
       QObject::connect(box, &QLineEdit::textEdited, this, [this, name](const QString& t) {
         desktop_.setText(screenId_, name, t.toStdString());
       });
@@ -139,6 +149,14 @@ void ScreenWindow::refresh(const Screen& screen) {
   for (size_t i = 0; i < items_.size(); ++i) {
     if (!(controls[i] == items_[i].shown)) apply(controls[i], items_[i], false);
   }
+}
+
+void ScreenWindow::showText(const Control& now, ControlLabel* label) {
+  const QString whole = text(now.caption);
+  const QString drawn = withNameCut(whole, heroName_);
+  label->setText(drawn);
+  // A cut name can still be read whole in the tip.
+  if (now.tip.empty()) label->setToolTip(drawn == whole ? QString() : whole);
 }
 
 void ScreenWindow::applyPicture(const Control& now, QWidget* widget) {
@@ -185,7 +203,7 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
       auto* label = static_cast<ControlLabel*>(w);
       if (changed(&Control::align)) label->setAlignment(alignment(now.align));
       if (changed(&Control::autoSize)) label->setWordWrap(!now.autoSize);
-      if (changed(&Control::caption)) label->setText(text(now.caption));
+      if (changed(&Control::caption)) showText(now, label);
       const bool isPicture = now.kind == ControlKind::Picture;
       if (isPicture && (changed(&Control::picture) || changed(&Control::rect))) {
         applyPicture(now, w);
@@ -194,9 +212,13 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
       if (changed(&Control::dropTarget)) label->setAcceptDrops(now.dropTarget);
       break;
     }
-    case ControlKind::Button:
-      if (changed(&Control::caption)) static_cast<QPushButton*>(w)->setText(literal(now.caption));
+    case ControlKind::Button: {
+      auto* button = static_cast<QPushButton*>(w);
+      if (changed(&Control::caption)) button->setText(literal(now.caption));
+      // Drawn as the default button, which Enter also presses while it has the focus.
+      if (changed(&Control::enterKey)) button->setDefault(now.enterKey);
       break;
+    }
     case ControlKind::Option: {
       auto* option = static_cast<QRadioButton*>(w);
       if (changed(&Control::caption)) option->setText(literal(now.caption));
@@ -241,6 +263,28 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
   }
   if (changed(&Control::visible)) w->setVisible(now.visible);
   item.shown = now;
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event) {
+  const Screen* screen = desktop_.app().find(screenId_);
+  const Control* button = screen ? buttonForKey(*screen, event->key()) : nullptr;
+  if (!button) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  desktop_.click(screenId_, button->name);
+}
+
+const Control* ScreenWindow::buttonForKey(const Screen& screen, int key) const {
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (!enter && key != Qt::Key_Escape) return nullptr;
+  for (const Control& control : screen.controls()) {
+    if (control.kind == ControlKind::Button && (enter ? control.enterKey : control.escapeKey) &&
+        screen.isShown(control) && screen.isActive(control)) {
+      return &control;
+    }
+  }
+  return nullptr;
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {

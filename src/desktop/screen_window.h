@@ -10,6 +10,7 @@
 
 namespace tv::desktop {
 
+class ControlLabel;
 class Desktop;
 
 class ScreenWindow : public QWidget {
@@ -24,6 +25,8 @@ class ScreenWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Enter and Escape press the buttons the screen gives them.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct Item {
@@ -34,10 +37,16 @@ class ScreenWindow : public QWidget {
   QWidget* makeWidget(const Control& control, QWidget* parent);
   void apply(const Control& now, Item& item, bool first);
   void applyPicture(const Control& now, QWidget* widget);
+  // The caption, with the hero's name cut if it is too long to show whole.
+  void showText(const Control& now, ControlLabel* label);
   void onDrop(const std::string& target, const QString& payload);
+
+  // The shown, enabled button the key presses, or null.
+  const Control* buttonForKey(const Screen& screen, int key) const;
 
   Desktop& desktop_;
   ScreenId screenId_;
+  QString heroName_;  // drawn cut where it is too long to show whole
   std::vector<Item> items_;
 };
 

@@ -31,9 +31,10 @@ struct Color {
 inline constexpr Color kNoColor{};
 inline constexpr Color kWhite = Color::rgb24(0xFFFFFF);
 inline constexpr Color kBlack = Color::rgb24(0x000000);
-// The system colours the layouts name: the application workspace and button shadows.
-inline constexpr Color kWorkspace = Color::rgb24(0xABABAB);
-inline constexpr Color kButtonShadow = Color::rgb24(0xA0A0A0);
+// The system colours the layouts name: the application workspace and button shadows, in the
+// classic grey they were designed with, which white bold text reads on (contrast about 4:1).
+inline constexpr Color kWorkspace = Color::rgb24(0x808080);
+inline constexpr Color kButtonShadow = Color::rgb24(0x808080);
 inline constexpr Color kButtonFace = Color::rgb24(0xF0F0F0);
 
 struct Font {
@@ -73,6 +74,8 @@ struct Control {
   bool autoSize = false;    // a label that sizes itself to its text
   bool draggable = false;   // a picture that can be dragged while enabled
   bool dropTarget = false;  // a picture that accepts drops
+  bool enterKey = false;    // a button that the Enter key presses
+  bool escapeKey = false;   // a button that the Escape key presses
 
   bool operator==(const Control&) const = default;
 
@@ -124,6 +127,14 @@ struct Control {
   }
   Control& dropArea() {
     dropTarget = true;
+    return *this;
+  }
+  Control& pressedByEnter() {
+    enterKey = true;
+    return *this;
+  }
+  Control& pressedByEscape() {
+    escapeKey = true;
     return *this;
   }
   Control& checked() {

@@ -39,6 +39,7 @@ QSize designedSize(const QString& asset) {
       {"^monster_trial_spirit$", {120, 120}},
       {"^monster_sword$", {100, 200}},
       {"^window_icon$", {64, 64}},
+      {"^village_square$", {162, 432}},
   };
   for (const auto& [pattern, size] : sizes) {
     if (QRegularExpression(pattern).match(asset).hasMatch()) return size;

@@ -109,10 +109,40 @@ class WindowTest : public QObject {
     QCOMPARE(version->size(), QSize(312, 170));
     QCOMPARE(version->windowTitle(), QString("バージョン情報"));
     QVERIFY(!about->isEnabled());
+    // It opens beside the title, not over it.
+    QVERIFY(!version->frameGeometry().intersects(desktop.windowOf("タイトル")->frameGeometry()));
     // The version window's close box gives the title its buttons back.
     version->close();
     QVERIFY(!desktop.windowOf("バージョン"));
     QVERIFY(about->isEnabled());
+  }
+
+  void enterAndEscapeCloseTheVersionWindow_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+  }
+
+  void enterAndEscapeCloseTheVersionWindow() {
+    QFETCH(int, key);
+    Game game(tv::gameScreens());
+    Desktop desktop(game.app);
+    desktop.start();
+    QTest::mouseClick(desktop.windowOf("タイトル")->findChild<QLabel*>("ボタンabout"),
+                      Qt::LeftButton);
+    auto* version = desktop.windowOf("バージョン");
+    QVERIFY(version);
+    // Whether the button has the focus or not.
+    QTest::keyClick(version, Qt::Key(key));
+    QVERIFY(!desktop.windowOf("バージョン"));
+    QVERIFY(desktop.windowOf("タイトル")->findChild<QLabel*>("ボタンabout")->isEnabled());
+    QTest::mouseClick(desktop.windowOf("タイトル")->findChild<QLabel*>("ボタンabout"),
+                      Qt::LeftButton);
+    auto* button = desktop.windowOf("バージョン")->findChild<QPushButton*>("Command1");
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key(key));
+    QVERIFY(!desktop.windowOf("バージョン"));
   }
 
   void keyPreviewReachesTheScreenWhileAButtonHasFocus() {

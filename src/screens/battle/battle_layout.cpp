@@ -113,14 +113,15 @@ void BattleScreen::addHeroPanel() {
   add(rectangle("Shape8", {7320, 7080, 1815, 735}, theme::kDusk));
   const char* rows[2][5] = {{"HPlabel", "現在HP表示", "スラッシュ1", "最大HP表示", "ＨＰ："},
                             {"MPlabel", "現在MP表示", "スラッシュ2", "最大MP表示", "ＭＰ："}};
+  // HP and MP up to 32767 of 32767: each figure has room for five digits, clear of the slash.
   for (int row = 0; row < 2; ++row) {
     const int top = 7200 + 360 * row;
-    add(panelText(rows[row][0], {7440, top, row == 0 ? 360 : 390, row == 0 ? 225 : 180},
+    add(panelText(rows[row][0], {7410, top, row == 0 ? 360 : 390, row == 0 ? 225 : 180},
                   rows[row][4])
             .sized());
-    add(panelText(rows[row][1], {8040, top, 270, 180}).sized());
-    add(panelText(rows[row][2], {8400, top, 90, 180}, "/").sized());
-    add(panelText(rows[row][3], {8760, top, 270, 180}).sized());
+    add(panelText(rows[row][1], {7740, top, 600, 240}).aligned(Align::Right));
+    add(panelText(rows[row][2], {8340, top, 150, 240}, "/").aligned(Align::Center));
+    add(panelText(rows[row][3], {8490, top, 600, 240}));
   }
 }
 
@@ -161,7 +162,8 @@ void BattleScreen::addPotionPanel() {
                 kPotionIcons[i].picture)
             .withTip(kPotionIcons[i].tip)
             .hidden());
-    add(panelText(kPotionIcons[i].countLabel, {left, 2880, kIconSize, 255})
+    // A count of five digits is wider than its icon: the label spans the icon's whole column.
+    add(panelText(kPotionIcons[i].countLabel, {left - 52, 2880, 600, 255})
             .aligned(Align::Center)
             .hidden());
   }

@@ -43,19 +43,19 @@ CaveScreen::CaveScreen(App& app) : GameScreen(app, screens::kCave, "精霊の洞
   add(label("名前", {4800, 1800, 1545, 255}).aligned(Align::Center));
   add(label("性別", {5160, 2160, 855, 180}, "性別 ："));
   add(rectangle("Shape6", {4680, 2520, 1815, 375}, kLightCyan));
-  // The level and the HP and MP figures grow with the hero: these labels size themselves to
-  // their text.
+  // The level grows with the hero: its label sizes itself to its text.
   add(label("レベルlabel", {5040, 2640, 585, 180}, "レベル：").sized());
   add(label("レベル", {5880, 2640, 90, 180}, "0").aligned(Align::Center).sized());
   add(rectangle("Shape2", {4680, 3000, 1815, 735}, kLightGreen));
-  add(label("HPlabel", {4800, 3120, 360, 225}, "ＨＰ："));
-  add(label("現在HP表示", {5400, 3120, 270, 180}, "000").aligned(Align::Right).sized());
-  add(label("スラッシュ1", {5760, 3120, 90, 180}, "/"));
-  add(label("最大HP表示", {6120, 3120, 270, 180}, "000").aligned(Align::Right).sized());
-  add(label("MPlabel", {4800, 3480, 390, 180}, "ＭＰ："));
-  add(label("現在MP表示", {5400, 3480, 270, 180}, "000").aligned(Align::Right).sized());
-  add(label("スラッシュ2", {5760, 3480, 90, 180}, "/"));
-  add(label("最大MP表示", {6120, 3480, 270, 180}, "000").aligned(Align::Right).sized());
+  // HP and MP up to 32767 of 32767: each figure has room for five digits, clear of the slash.
+  add(label("HPlabel", {4770, 3120, 360, 225}, "ＨＰ："));
+  add(label("現在HP表示", {5100, 3120, 600, 240}, "000").aligned(Align::Right));
+  add(label("スラッシュ1", {5700, 3120, 150, 240}, "/").aligned(Align::Center));
+  add(label("最大HP表示", {5850, 3120, 600, 240}, "000"));
+  add(label("MPlabel", {4770, 3480, 390, 180}, "ＭＰ："));
+  add(label("現在MP表示", {5100, 3480, 600, 240}, "000").aligned(Align::Right));
+  add(label("スラッシュ2", {5700, 3480, 150, 240}, "/").aligned(Align::Center));
+  add(label("最大MP表示", {5850, 3480, 600, 240}, "000"));
 
   add(label("メッセージボックス", {240, 3960, 6255, 1455}).colors(kNoColor, kButtonShadow));
   for (int i = 0; i < 4; ++i) {

@@ -51,13 +51,17 @@ inline Control valueLabel(std::string name, Rect rect) {
 inline std::array<Control, 4> ratioRow(const std::string& prefix, std::string text,
                                        std::string current, std::string limit, int left, int top,
                                        int captionWidth, int valueWidth) {
+  // The full-width slash is inked nearly edge to edge: its place is wider, so that it never
+  // touches the figures beside it.
+  constexpr int kSlashWidth = 18;
   const int slashAt = left + captionWidth + valueWidth;
   return {
       captionLabel(prefix + "見出し", px(left, top, captionWidth, 16), std::move(text)),
       valueLabel(std::move(current), px(left + captionWidth, top, valueWidth, 16))
           .aligned(Align::Right),
-      captionLabel(prefix + "区切り", px(slashAt, top, 14, 16), "／").aligned(Align::Center),
-      valueLabel(std::move(limit), px(slashAt + 14, top, valueWidth, 16)),
+      captionLabel(prefix + "区切り", px(slashAt, top, kSlashWidth, 16), "／")
+          .aligned(Align::Center),
+      valueLabel(std::move(limit), px(slashAt + kSlashWidth, top, valueWidth, 16)),
   };
 }
 

@@ -30,10 +30,12 @@ constexpr PotionIcon kPotionIcons[] = {
 };
 static_assert(std::size(kPotionIcons) == kPotions.size());
 
+// The eight ideographic spaces were meant to push the last sentence onto a line of its own; the
+// line break after them does so in any font.
 constexpr const char* kHelp =
     "回復薬、魔法薬のアイコンをクリックするとそのアイテムを使用します。アイコンの横の数字はその"
-    "アイテムの個数です。　　　　　　　　イベントアイテムをコンプリートするとなにかいい事があるか"
-    "も！";
+    "アイテムの個数です。　　　　　　　　\nイベントアイテムをコンプリートするとなにかいい事があ"
+    "るかも！";
 
 // The event items the quest stages stand for, run together: the first place tells how far the
 // main quest has gone, the other three which tablets are held.
@@ -82,8 +84,9 @@ ItemScreen::ItemScreen(App& app) : GameScreen(app, screens::kItems, screens::kIt
     const int left = 168 + i % 3 * 98;
     const int top = 30 + i / 3 * 90;
     add(picture(potion.icon, px(left, top, 50, 50), potion.asset).withTip(potion.effect));
-    add(info::valueLabel(potion.count, px(left + 54, top + 14, 40, 24))
-            .withFont(theme::kGothic, 14, true));
+    // Room for a count of five digits before the next icon.
+    add(info::valueLabel(potion.count, px(left + 52, top + 15, 44, 22))
+            .withFont(theme::kGothic, 10, true));
     add(info::captionLabel(std::string(potion.count) + "効果", px(left - 2, top + 52, 98, 14),
                            potion.effect)
             .points(8));

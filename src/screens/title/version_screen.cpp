@@ -9,12 +9,22 @@ namespace tv {
 
 VersionScreen::VersionScreen(App& app)
     : Screen(app, screens::kVersion, "バージョン情報", 4680, 2550) {
+  // In the credits' colours and lettering, with the emblem.
+  setBackground(theme::kNight);
   add(picture("Image1", {3480, 240, 960, 960}, "window_icon"));
-  add(label("Label1", {240, 180, 3000, 480}, "TALVERON").withFont(theme::kMincho, 18, true));
-  add(label("Label2", {240, 780, 2400, 270}, "バージョン 1.4").withFont(theme::kGothic, 10));
-  add(label("Label3", {240, 1170, 2760, 270}, "TALVERON 開発チーム 製作"));
-  add(label("Label4", {240, 1530, 2400, 270}, "２００２年"));
-  add(button("Command1", {3240, 1860, 1215, 465}, "OK"));
+  add(label("Label1", {240, 180, 3000, 480}, "TALVERON")
+          .withFont(theme::kMincho, 20)
+          .colors(theme::kGold, kNoColor));
+  add(label("Label2", {240, 780, 2400, 270}, "バージョン 1.4")
+          .withFont(theme::kMincho, 11)
+          .colors(theme::kParchment, kNoColor));
+  add(label("Label3", {240, 1170, 3000, 270}, "TALVERON 開発チーム 製作")
+          .withFont(theme::kMincho, 10)
+          .colors(kWhite, kNoColor));
+  add(label("Label4", {240, 1530, 2400, 270}, "２００２年")
+          .withFont(theme::kMincho, 10)
+          .colors(theme::kParchment, kNoColor));
+  add(button("Command1", {3240, 1860, 1215, 465}, "OK").pressedByEnter().pressedByEscape());
   on("Command1", [this] { closeVersion(); });
 }
 

@@ -96,6 +96,8 @@ VillageScreen::VillageScreen(App& app)
 
   // The place that is open, in the column beside the village.
   add(rectangle("場所枠", {4740, 120, 2610, 6750}, theme::kDusk));
+  // The village square, shown while no place is open.
+  add(picture("広場", {4830, 210, 2430, 6480}, "village_square"));
   add(label("場所ボックス", {4740, 210, 2610, 300})
           .withFont(theme::kGothic, 11, true)
           .colors(theme::kGold, kNoColor)
@@ -145,6 +147,7 @@ void VillageScreen::showGold(const char* caption) {
 }
 
 void VillageScreen::enterPlace() {
+  setVisible("広場", false);
   for (const Place& place : kPlaces) setEnabled(place.picture, false);
 }
 
@@ -152,6 +155,7 @@ void VillageScreen::leavePlace() {
   setVisible("メッセージボックス", false);
   setVisible("場所ボックス", false);
   for (const Place& place : kPlaces) setEnabled(place.picture, true);
+  setVisible("広場", true);
 }
 
 // Shows the place's picture, its name and the greeting, and the way out.

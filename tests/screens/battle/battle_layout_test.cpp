@@ -61,7 +61,8 @@ TEST(BattleLayout, ControlsStandAtTheirDesignedPlaces) {
       {"アイテムラベル", {2760, 2160, 3735, 255}},
       {"薬A", {2880, 2400, 495, 495}},
       {"魔法薬C", {5880, 2400, 495, 495}},
-      {"魔法薬Cラベル", {5880, 2880, 495, 255}},
+      // A count of five digits: the label spans its icon's column.
+      {"魔法薬Cラベル", {5828, 2880, 600, 255}},
       {"Shape6", {7320, 4320, 1815, 2175}},
       {"顔絵表示9", {7560, 4440, 1305, 1305}},
       {"名前", {7440, 5880, 1545, 255}},
@@ -70,10 +71,11 @@ TEST(BattleLayout, ControlsStandAtTheirDesignedPlaces) {
       {"レベルlabel", {7680, 6720, 585, 180}},
       {"レベル", {8520, 6720, 90, 180}},
       {"Shape8", {7320, 7080, 1815, 735}},
-      {"HPlabel", {7440, 7200, 360, 225}},
-      {"最大HP表示", {8760, 7200, 270, 180}},
-      {"MPlabel", {7440, 7560, 390, 180}},
-      {"スラッシュ2", {8400, 7560, 90, 180}},
+      // HP and MP have room for five digits each side of the slash.
+      {"HPlabel", {7410, 7200, 360, 225}},
+      {"最大HP表示", {8490, 7200, 600, 240}},
+      {"MPlabel", {7410, 7560, 390, 180}},
+      {"スラッシュ2", {8340, 7560, 150, 240}},
   };
   for (const auto& d : designed) EXPECT_EQ(battle.control(d.name).rect, d.rect) << d.name;
   // Name buttons are widened for the longest monster name, on their designed centres.

@@ -2,6 +2,8 @@
 // it for the battle, the status screen, the village or the end of the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +85,33 @@ class CaveScreenTest : public ::testing::Test {
 
 constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 
+// The contrast ratio of two colours, as the web's accessibility guidelines define it.
+double contrast(Color a, Color b) {
+  const auto luminance = [](Color c) {
+    double sum = 0;
+    const double weights[] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+      const double v = ((c.rgb >> (16 - 8 * i)) & 0xFF) / 255.0;
+      sum += weights[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(CaveScreenTest, WhiteTextReadsOnTheCaveGrey) {
+  openCave({{floor, 1}});
+  const Color messageBack = cave()->find("メッセージボックス")->back;
+  for (const char* name :
+       {"洞窟名label", "階数label", "横座標label", "縦座標label", "メッセージ1"}) {
+    const Control& text = *cave()->find(name);
+    const Color back = text.back.none ? messageBack : text.back;
+    EXPECT_EQ(text.fore, kWhite) << name;
+    EXPECT_GE(contrast(text.fore, back), 3.0) << name;
+  }
+}
+
 TEST_F(CaveScreenTest, DesignedLayout) {
   openCave({{floor, 1}});
   EXPECT_EQ(cave()->widthTwips() / kTwipsPerPixel, 451);
@@ -108,14 +137,15 @@ TEST_F(CaveScreenTest, DesignedLayout) {
       {"レベルlabel", {5040, 2640, 585, 180}},
       {"レベル", {5880, 2640, 90, 180}},
       {"Shape2", {4680, 3000, 1815, 735}},
-      {"HPlabel", {4800, 3120, 360, 225}},
-      {"現在HP表示", {5400, 3120, 270, 180}},
-      {"スラッシュ1", {5760, 3120, 90, 180}},
-      {"最大HP表示", {6120, 3120, 270, 180}},
-      {"MPlabel", {4800, 3480, 390, 180}},
-      {"現在MP表示", {5400, 3480, 270, 180}},
-      {"スラッシュ2", {5760, 3480, 90, 180}},
-      {"最大MP表示", {6120, 3480, 270, 180}},
+      // HP and MP have room for five digits each side of the slash.
+      {"HPlabel", {4770, 3120, 360, 225}},
+      {"現在HP表示", {5100, 3120, 600, 240}},
+      {"スラッシュ1", {5700, 3120, 150, 240}},
+      {"最大HP表示", {5850, 3120, 600, 240}},
+      {"MPlabel", {4770, 3480, 390, 180}},
+      {"現在MP表示", {5100, 3480, 600, 240}},
+      {"スラッシュ2", {5700, 3480, 150, 240}},
+      {"最大MP表示", {5850, 3480, 600, 240}},
       {"メッセージボックス", {240, 3960, 6255, 1455}},
       {"メッセージ1", {360, 4080, 6015, 255}},
       {"メッセージ2", {360, 4320, 6015, 255}},

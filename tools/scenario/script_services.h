@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/dialogs.h"
 #include "game/random.h"
+#include "ui/dialogs.h"
 
 namespace tv::scenario {
 

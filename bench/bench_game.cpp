@@ -36,13 +36,13 @@ void BenchGame::saveHero() {
       {earthValue, 4},
   };
   for (const auto& [slot, value] : slots) hero.set(slot, value);
-  DerivedCombatValues(hero);
+  deriveCombatValues(hero);
   hero.heroName = "アレン";
   save(hero);
 }
 
 void BenchGame::save(const GameState& record) {
-  SaveGame(dir, record, [](int n) { return n; });
+  saveGame(dir, record, [](int n) { return n; });
 }
 
 }  // namespace tv::bench

@@ -25,8 +25,8 @@ void BM_SaveAndLoad(benchmark::State& state) {
     return std::uniform_int_distribution<int>(1, n)(engine);
   };
   for (auto _ : state) {
-    if (!tv::SaveGame(dir, record, fillers)) state.SkipWithError("save failed");
-    auto loaded = tv::LoadGame(dir);
+    if (!tv::saveGame(dir, record, fillers)) state.SkipWithError("save failed");
+    auto loaded = tv::loadGame(dir);
     benchmark::DoNotOptimize(loaded);
   }
   fs::remove_all(dir);

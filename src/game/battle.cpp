@@ -64,7 +64,7 @@ void raiseLevel(Battle& battle, GameState& hero, Random& dice) {
     hero.add(element, dice.roll(3) - 1);
   }
   hero.add(level, 1);
-  DerivedCombatValues(hero);
+  deriveCombatValues(hero);
   hero.set(maxHp, maxHpFor(hero));
   hero.set(maxMp, maxMpFor(hero));
   hero.set(hp, hero[maxHp]);

@@ -15,7 +15,7 @@ CombatSums combatSums(const GameState& s) {
   };
 }
 
-void DerivedCombatValues(GameState& s) {
+void deriveCombatValues(GameState& s) {
   const CombatSums sums = combatSums(s);
   s.set(swordAttack, roundHalfEven(sums.sword));
   s.set(shieldDefence, roundHalfEven(sums.shield));

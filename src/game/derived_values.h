@@ -17,7 +17,7 @@ struct CombatSums {
 CombatSums combatSums(const GameState& state);
 
 // Recomputes swordAttack, shieldDefence, punchAttack and kickAttack from the attributes.
-void DerivedCombatValues(GameState& state);
+void deriveCombatValues(GameState& state);
 
 // The maximum HP and MP the attributes give, at creation and at every new level.
 int maxHpFor(const GameState& state);

@@ -73,7 +73,7 @@ std::optional<int> dayNumber(std::string_view day) {
   return value;
 }
 
-GameState NewHero(const HeroChoices& choices) {
+GameState newHero(const HeroChoices& choices) {
   GameState hero;
   for (int slot = strength; slot <= charm; ++slot) hero.add(slot, 5);
   for (int slot = fireValue; slot <= earthValue; ++slot) hero.add(slot, 3);
@@ -111,7 +111,7 @@ GameState NewHero(const HeroChoices& choices) {
   hero.set(exp, 0);
   hero.set(expNext, 6);
   hero.set(weaponPower, 5);
-  DerivedCombatValues(hero);
+  deriveCombatValues(hero);
   hero.add(gold, 100);
   hero.set(maxHp, maxHpFor(hero));
   hero.set(hp, hero[maxHp]);

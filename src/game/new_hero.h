@@ -28,6 +28,6 @@ std::optional<int> dayNumber(std::string_view day);
 
 // Builds the new hero from a record of zeros: base values, name, sex, birthday, answers, then
 // the fixed values, the combat values, the money, HP and MP, the floor and the first potions.
-GameState NewHero(const HeroChoices& choices);
+GameState newHero(const HeroChoices& choices);
 
 }  // namespace tv

@@ -40,13 +40,13 @@ bool nameTooLongToSave(std::string_view name);
 
 // Reads tv_data in `dir`. Nothing when it is missing, not a plain file, larger than the limit
 // (refused before reading), unreadable or damaged; the file is never changed.
-std::optional<GameState> LoadGame(const std::filesystem::path& dir);
+std::optional<GameState> loadGame(const std::filesystem::path& dir);
 
 // Writes the whole file to the temporary file tv_data.tmp in the same directory (removing one
 // left by a save that was cut short), flushes it to disk, renames it over tv_data and flushes
 // the directory, so a failed save never destroys the previous one. A new save gets the umask's
 // mode, a replaced one keeps its mode where the file system allows. Fails, leaving everything as
 // it was, when the name cannot be stored or when tv_data exists and the player may not write it.
-bool SaveGame(const std::filesystem::path& dir, const GameState& state, const FillerSource& filler);
+bool saveGame(const std::filesystem::path& dir, const GameState& state, const FillerSource& filler);
 
 }  // namespace tv

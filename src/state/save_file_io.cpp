@@ -67,13 +67,13 @@ void flushDirectory(const std::filesystem::path& dir) {
 
 }  // namespace
 
-std::optional<GameState> LoadGame(const std::filesystem::path& dir) {
+std::optional<GameState> loadGame(const std::filesystem::path& dir) {
   const auto text = readSaveText(savePath(dir));
   if (!text) return std::nullopt;
   return parseSaveFile(*text);
 }
 
-bool SaveGame(const std::filesystem::path& dir, const GameState& state,
+bool saveGame(const std::filesystem::path& dir, const GameState& state,
               const FillerSource& filler) {
   const auto text = formatSaveFile(state, filler);
   if (!text) return false;

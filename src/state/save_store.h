@@ -20,13 +20,13 @@ class SaveStore {
   virtual bool save(const GameState& state, const FillerSource& fillers) = 0;
 };
 
-// tv_data in a folder, read and written as LoadGame and SaveGame do.
+// tv_data in a folder, read and written as loadGame and saveGame do.
 class FolderSaveStore : public SaveStore {
  public:
   explicit FolderSaveStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
-  std::optional<GameState> load() const override { return LoadGame(folder_); }
+  std::optional<GameState> load() const override { return loadGame(folder_); }
   bool save(const GameState& state, const FillerSource& fillers) override {
-    return SaveGame(folder_, state, fillers);
+    return saveGame(folder_, state, fillers);
   }
   const std::filesystem::path& folder() const { return folder_; }
 

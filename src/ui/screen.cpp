@@ -91,7 +91,7 @@ void Screen::setText(std::string_view name, std::string text) {
   if (isShown(edited) && isActive(edited)) edited.caption = std::move(text);
 }
 
-bool Screen::LoadGame() {
+bool Screen::loadGame() {
   auto loaded = app_.saves().load();
   if (!loaded) {
     app_.dialogs().message(kLoadFailedText);
@@ -103,7 +103,7 @@ bool Screen::LoadGame() {
   return true;
 }
 
-bool Screen::SaveGame() {
+bool Screen::saveGame() {
   if (!app_.saves().save(record_, app_.fillers())) {
     app_.dialogs().message(kSaveFailedText);
     app_.endProgram();
@@ -113,8 +113,8 @@ bool Screen::SaveGame() {
   return true;
 }
 
-void Screen::SwitchScreen(std::string_view next) {
-  if (!SaveGame()) return;
+void Screen::switchScreen(std::string_view next) {
+  if (!saveGame()) return;
   app_.close(*this);
   app_.open(next);
 }

@@ -82,11 +82,11 @@ class Screen {
   void setBackground(Color color) { background_ = color; }
 
   // Reads tv_data into the record; on failure reports it and ends the program.
-  bool LoadGame();
+  bool loadGame();
   // Writes the record to tv_data; on failure reports it and ends the program.
-  bool SaveGame();
+  bool saveGame();
   // Saves, closes this screen and opens the next one.
-  void SwitchScreen(std::string_view next);
+  void switchScreen(std::string_view next);
 
   GameState record_;
 

@@ -57,7 +57,7 @@ void BattleDragTest::init() {
   record.heroName = "アレン";
   record.set(tv::hp, 20);
   record.set(tv::maxHp, 20);
-  QVERIFY(tv::SaveGame(dir_.path().toStdString(), record, [](int) { return 1; }));
+  QVERIFY(tv::saveGame(dir_.path().toStdString(), record, [](int) { return 1; }));
   random_.setDefault(1);
   app_ = std::make_unique<tv::App>(
       tv::Services{dialogs_, random_, tv::saveFolder(dir_.path().toStdString())}, registry_);

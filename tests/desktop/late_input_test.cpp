@@ -89,7 +89,7 @@ class LateInputTest : public QObject {
     QTemporaryDir dir;
     tv::GameState record;
     record.heroName = "アレン";
-    QVERIFY(tv::SaveGame(dir.path().toStdString(), record, [](int) { return 1; }));
+    QVERIFY(tv::saveGame(dir.path().toStdString(), record, [](int) { return 1; }));
     tv::scenario::ScriptDialogs dialogs;
     tv::scenario::ScriptRandom random;
     tv::App app({dialogs, random, tv::saveFolder(dir.path().toStdString())}, tv::gameScreens());
@@ -112,7 +112,7 @@ class LateInputTest : public QObject {
     record.heroName = "アレン";
     record.set(tv::hp, 10);
     record.set(tv::maxHp, 10);
-    QVERIFY(tv::SaveGame(dir.path().toStdString(), record, [](int) { return 1; }));
+    QVERIFY(tv::saveGame(dir.path().toStdString(), record, [](int) { return 1; }));
     tv::scenario::ScriptDialogs dialogs;
     tv::scenario::ScriptRandom random;
     tv::App app({dialogs, random, tv::saveFolder(dir.path().toStdString())}, tv::gameScreens());

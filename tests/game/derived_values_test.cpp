@@ -32,7 +32,7 @@ TEST(DerivedValues, CombatValuesRoundHalfToEvenInTheWrittenOrder) {
     s.set(insight, c.insight);
     s.set(focus, c.focus);
     s.set(weaponPower, c.weaponPower);
-    DerivedCombatValues(s);
+    deriveCombatValues(s);
     SCOPED_TRACE(testing::Message() << "strength " << c.strength << " vitality " << c.vitality
                                     << " insight " << c.insight << " focus " << c.focus);
     EXPECT_EQ(s[swordAttack], c.sword);

@@ -169,7 +169,7 @@ class Session {
     if (lateClickChangedScreens_) return fail("a click for a closed screen changed the screens");
     std::optional<tv::GameState> file;
     if (fs::exists(dir_ / tv::kSaveFileName)) {
-      file = tv::LoadGame(dir_);
+      file = tv::loadGame(dir_);
       if (!file) return fail("tv_data does not load");
     }
     if (!app_) return true;

@@ -56,8 +56,8 @@ class SaveFileTest : public testing::Test {
 
 TEST_F(SaveFileTest, RoundTripKeepsEverySlotAndTheName) {
   const GameState record = sampleRecord();
-  ASSERT_TRUE(SaveGame(dir_, record, countingFillers()));
-  EXPECT_EQ(LoadGame(dir_), record);
+  ASSERT_TRUE(saveGame(dir_, record, countingFillers()));
+  EXPECT_EQ(loadGame(dir_), record);
 }
 
 TEST_F(SaveFileTest, RowsAreFillerValueFillerWithCrLfAndTheNameInCodePage932) {
@@ -65,7 +65,7 @@ TEST_F(SaveFileTest, RowsAreFillerValueFillerWithCrLfAndTheNameInCodePage932) {
   record.set(strength, 17);
   record.heroName = "アレン";
   const FillerSource fixed = [](int n) { return n == 50 ? 37 : 85; };
-  ASSERT_TRUE(SaveGame(dir_, record, fixed));
+  ASSERT_TRUE(saveGame(dir_, record, fixed));
   const std::string text = fileText();
   EXPECT_EQ(text.substr(0, 18), "37,0,85\r\n37,0,85\r\n");
   EXPECT_NE(text.find("\r\n37,17,85\r\n"), std::string::npos);
@@ -113,7 +113,7 @@ TEST_F(SaveFileTest, ReadingAcceptsAnyFillersSpacesAndACommaInTheName) {
   }
   text += " \"" + *cp932::encode("ア,レ, ン") + "\" \r\n";
   writeText(text);
-  const auto loaded = LoadGame(dir_);
+  const auto loaded = loadGame(dir_);
   ASSERT_TRUE(loaded);
   EXPECT_EQ((*loaded)[gold], 250);
   EXPECT_EQ(loaded->heroName, "ア,レ, ン");
@@ -121,9 +121,9 @@ TEST_F(SaveFileTest, ReadingAcceptsAnyFillersSpacesAndACommaInTheName) {
 
 TEST_F(SaveFileTest, EmptyNameIsTwoQuotes) {
   GameState record;
-  ASSERT_TRUE(SaveGame(dir_, record, countingFillers()));
+  ASSERT_TRUE(saveGame(dir_, record, countingFillers()));
   EXPECT_EQ(fileText().substr(fileText().size() - 4), "\"\"\r\n");
-  EXPECT_EQ(LoadGame(dir_)->heroName, "");
+  EXPECT_EQ(loadGame(dir_)->heroName, "");
 }
 
 TEST_F(SaveFileTest, DamagedFilesAreRefusedAsAWhole) {
@@ -151,11 +151,11 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAsAWhole) {
   };
   for (const auto& [what, text] : damaged) {
     writeText(text);
-    EXPECT_FALSE(LoadGame(dir_)) << what;
+    EXPECT_FALSE(loadGame(dir_)) << what;
     EXPECT_EQ(fileText(), text) << what << ": the file must stay untouched";
   }
   fs::remove(dir_ / kSaveFileName);
-  EXPECT_FALSE(LoadGame(dir_));
+  EXPECT_FALSE(loadGame(dir_));
 }
 
 TEST_F(SaveFileTest, NamesThatCannotBeStoredAreNamedAndNeverWritten) {
@@ -177,27 +177,27 @@ TEST_F(SaveFileTest, NamesThatCannotBeStoredAreNamedAndNeverWritten) {
 
   GameState record;
   record.heroName = "a\"b";
-  EXPECT_FALSE(SaveGame(dir_, record, countingFillers()));
+  EXPECT_FALSE(saveGame(dir_, record, countingFillers()));
   EXPECT_FALSE(fs::exists(dir_ / kSaveFileName));
 }
 
 TEST_F(SaveFileTest, AFailedSaveKeepsThePreviousGameAndLeavesNoTemporaryFile) {
   GameState first = sampleRecord();
-  ASSERT_TRUE(SaveGame(dir_, first, countingFillers()));
+  ASSERT_TRUE(saveGame(dir_, first, countingFillers()));
   const std::string before = fileText();
   if (geteuid() != 0) {  // root writes into read-only directories anyway
     chmod(dir_.c_str(), 0555);
     GameState second = first;
     second.set(gold, 1);
-    EXPECT_FALSE(SaveGame(dir_, second, countingFillers()));
+    EXPECT_FALSE(saveGame(dir_, second, countingFillers()));
     chmod(dir_.c_str(), 0755);
     EXPECT_EQ(fileText(), before);
   }
-  EXPECT_FALSE(SaveGame(dir_ / "missing-directory", first, countingFillers()));
+  EXPECT_FALSE(saveGame(dir_ / "missing-directory", first, countingFillers()));
   GameState second = first;
   second.set(gold, 2);
-  ASSERT_TRUE(SaveGame(dir_, second, countingFillers()));
-  EXPECT_EQ((*LoadGame(dir_))[gold], 2);
+  ASSERT_TRUE(saveGame(dir_, second, countingFillers()));
+  EXPECT_EQ((*loadGame(dir_))[gold], 2);
   int files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++files;
   EXPECT_EQ(files, 1);
@@ -237,14 +237,14 @@ TEST_F(SaveFileTest, ATemporaryFileLeftByACutShortSaveIsReplaced) {
   const fs::path temporary = dir_ / (std::string(kSaveFileName) + ".tmp");
   std::ofstream(temporary, std::ios::binary) << "half a save";
   chmod(temporary.c_str(), 0400);
-  ASSERT_TRUE(SaveGame(dir_, sampleRecord(), countingFillers()));
-  EXPECT_EQ(LoadGame(dir_), sampleRecord());
+  ASSERT_TRUE(saveGame(dir_, sampleRecord(), countingFillers()));
+  EXPECT_EQ(loadGame(dir_), sampleRecord());
   EXPECT_FALSE(fs::exists(temporary));
 
   const fs::path elsewhere = dir_ / "elsewhere";
   std::ofstream(elsewhere, std::ios::binary) << "not a save";
   fs::create_symlink(elsewhere, temporary);
-  ASSERT_TRUE(SaveGame(dir_, sampleRecord(), countingFillers()));
+  ASSERT_TRUE(saveGame(dir_, sampleRecord(), countingFillers()));
   EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
   std::ifstream in(elsewhere, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a save");
@@ -254,7 +254,7 @@ TEST_F(SaveFileTest, ATemporaryFileLeftByACutShortSaveIsReplaced) {
 TEST_F(SaveFileTest, SavesRespectTheUmaskAndTheOldFilesMode) {
   auto mode = [this] { return fs::status(dir_ / kSaveFileName).permissions(); };
   const mode_t before = umask(077);
-  const bool saved = SaveGame(dir_, sampleRecord(), countingFillers());
+  const bool saved = saveGame(dir_, sampleRecord(), countingFillers());
   umask(before);
   ASSERT_TRUE(saved);
   EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write);
@@ -262,7 +262,7 @@ TEST_F(SaveFileTest, SavesRespectTheUmaskAndTheOldFilesMode) {
   umask(022);
   fs::permissions(dir_ / kSaveFileName,
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_TRUE(SaveGame(dir_, sampleRecord(), countingFillers()));
+  ASSERT_TRUE(saveGame(dir_, sampleRecord(), countingFillers()));
   umask(before);
   EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
@@ -290,12 +290,12 @@ TEST(WritePermission, TheWriteBitThatAppliesToThePlayerDecides) {
 // tv_data made read-only by the player is not replaced: the save fails and the file stays.
 TEST_F(SaveFileTest, AReadOnlySaveIsNotReplaced) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write a read-only file (see WritePermission)";
-  ASSERT_TRUE(SaveGame(dir_, sampleRecord(), countingFillers()));
+  ASSERT_TRUE(saveGame(dir_, sampleRecord(), countingFillers()));
   const std::string before = fileText();
   chmod((dir_ / kSaveFileName).c_str(), 0444);
   GameState changed = sampleRecord();
   changed.set(gold, 5);
-  EXPECT_FALSE(SaveGame(dir_, changed, countingFillers()));
+  EXPECT_FALSE(saveGame(dir_, changed, countingFillers()));
   EXPECT_EQ(fileText(), before);
   EXPECT_EQ(fs::status(dir_ / kSaveFileName).permissions(),
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

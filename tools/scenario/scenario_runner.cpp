@@ -150,7 +150,7 @@ void Scenario::checkUnknownScreens() {
 
 GameState Scenario::readFile() const {
   if (!std::filesystem::exists(savePath())) throw ScriptError("expected tv_data, found no file");
-  auto state = LoadGame(workDir_);
+  auto state = loadGame(workDir_);
   if (!state) throw ScriptError("expected a readable tv_data, found a damaged file");
   return *state;
 }
@@ -158,7 +158,7 @@ GameState Scenario::readFile() const {
 void Scenario::writeFile(const GameState& state) const {
   auto counter = std::make_shared<int>(0);
   const FillerSource fillers = [counter](int n) { return ++*counter % n + 1; };
-  if (!SaveGame(workDir_, state, fillers)) {
+  if (!saveGame(workDir_, state, fillers)) {
     throw ScriptError(
         "expected tv_data written, found the write failed (or the name cannot be "
         "stored)");

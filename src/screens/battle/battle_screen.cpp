@@ -14,7 +14,7 @@ namespace tv {
 using namespace battle;
 
 void BattleScreen::load() {
-  if (!LoadGame()) return;
+  if (!loadGame()) return;
   showHeroPanel();
   battle_ = openBattle(record_, app().random());
   placeMonsters();
@@ -56,7 +56,7 @@ void BattleScreen::connectHandlers() {
     payVictory(battle_, record_, app().random());
     showHeroPanel();
     present();
-    SaveGame();
+    saveGame();
   });
   on("逃げ成功", [this] { leave(); });
   on("戦闘終了ボタン2", [this] { leave(); });
@@ -146,14 +146,14 @@ void BattleScreen::setPotionPanelVisible(bool visible) {
 void BattleScreen::leave() {
   switch (leaveBattle(record_)) {
     case Location::Cave:
-      SwitchScreen(screens::kCave);
+      switchScreen(screens::kCave);
       break;
     case Location::Closing:
-      SwitchScreen(screens::kClosing);
+      switchScreen(screens::kClosing);
       break;
     default:
       // Battles open only from the cave; anywhere else there is nowhere to go back to.
-      if (SaveGame()) app().close(*this);
+      if (saveGame()) app().close(*this);
       break;
   }
 }

@@ -127,8 +127,8 @@ void CreateScreen::createHero() {
     app().dialogs().message(kNameTooLongText);
     return;
   }
-  record_ = NewHero(choices());
-  if (!SaveGame()) return;
+  record_ = newHero(choices());
+  if (!saveGame()) return;
   app().dialogs().message("正常に保存されました");
   app().close(*this);
   app().open(screens::kOpening);

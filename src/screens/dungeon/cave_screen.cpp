@@ -86,7 +86,7 @@ void CaveScreen::load() {
   Font& viewFont = control(cave::kView).font;
   viewFont.family = theme::kMincho;
   viewFont.points = 30;
-  if (!LoadGame()) return;
+  if (!loadGame()) return;
   cave_ = enterCave(record_);
   showHeroPanel();
   setKeyPreview(true);
@@ -101,14 +101,14 @@ void CaveScreen::keyDown(int keyCode, int) {
   switch (step.question) {
     case CaveStep::Question::ClimbUp:
       // The record is saved as it stands before the question, the position slots unchanged.
-      if (!SaveGame()) return;
+      if (!saveGame()) return;
       climbStairs(cave_,
                   app().dialogs().ask("町に戻る前に内容保存をお勧めします！階段をのぼりますか？"));
       present();
       if (climbedOut(cave_)) {
         // The village opens and sets its location itself.
         leaveForVillage(cave_, record_);
-        SwitchScreen(screens::kVillage);
+        switchScreen(screens::kVillage);
       }
       break;
     case CaveStep::Question::ClimbDown:
@@ -136,12 +136,12 @@ void CaveScreen::present() {
 
 void CaveScreen::leaveFor(const char* next) {
   recordPosition(cave_, record_);
-  SwitchScreen(next);
+  switchScreen(next);
 }
 
 void CaveScreen::saveAndQuit() {
   recordPosition(cave_, record_);
-  if (SaveGame()) app().endProgram();
+  if (saveGame()) app().endProgram();
 }
 
 }  // namespace tv

@@ -106,7 +106,7 @@ ItemScreen::ItemScreen(App& app) : GameScreen(app, screens::kItems, screens::kIt
 }
 
 void ItemScreen::load() {
-  if (!LoadGame()) return;
+  if (!loadGame()) return;
   showHeroPanel();
   for (size_t i = 0; i < kPotions.size(); ++i) {
     setCaption(kPotionIcons[i].count, decimal(record_[kPotions[i].countSlot]));
@@ -130,7 +130,7 @@ void ItemScreen::drink(int index) {
 }
 
 void ItemScreen::backToStatus() {
-  SwitchScreen(screens::kStatus);
+  switchScreen(screens::kStatus);
 }
 
 }  // namespace tv

@@ -102,7 +102,7 @@ SkillListScreen::SkillListScreen(App& app)
 }
 
 void SkillListScreen::load() {
-  if (!LoadGame()) return;
+  if (!loadGame()) return;
   showSkillList();
 }
 
@@ -125,7 +125,7 @@ void SkillListScreen::showRow(char row) {
 }
 
 void SkillListScreen::backToStatus() {
-  SwitchScreen(screens::kStatus);
+  switchScreen(screens::kStatus);
 }
 
 }  // namespace tv

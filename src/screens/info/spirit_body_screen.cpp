@@ -77,7 +77,7 @@ SpiritBodyScreen::SpiritBodyScreen(App& app)
 }
 
 void SpiritBodyScreen::load() {
-  if (!LoadGame()) return;
+  if (!loadGame()) return;
   // The bonuses show even without a spirit body: temple donations raise them too.
   for (const Bonus& bonus : kBonuses) setCaption(bonus.name, decimal(record_[bonus.slot]));
 
@@ -93,7 +93,7 @@ void SpiritBodyScreen::load() {
 }
 
 void SpiritBodyScreen::backToStatus() {
-  SwitchScreen(screens::kStatus);
+  switchScreen(screens::kStatus);
 }
 
 }  // namespace tv

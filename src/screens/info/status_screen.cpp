@@ -132,7 +132,7 @@ StatusScreen::StatusScreen(App& app)
 }
 
 void StatusScreen::load() {
-  if (!LoadGame()) return;
+  if (!loadGame()) return;
   showStatus();
 }
 
@@ -167,24 +167,24 @@ void StatusScreen::showStatus() {
 }
 
 void StatusScreen::openSkillList() {
-  SwitchScreen(screens::kSkills);
+  switchScreen(screens::kSkills);
 }
 
 void StatusScreen::openSpiritBody() {
-  SwitchScreen(screens::kSpiritBody);
+  switchScreen(screens::kSpiritBody);
 }
 
 void StatusScreen::openItems() {
-  SwitchScreen(screens::kItems);
+  switchScreen(screens::kItems);
 }
 
 void StatusScreen::goBack() {
   if (const char* next = returnScreenFor(record_[location])) {
-    SwitchScreen(next);
+    switchScreen(next);
     return;
   }
   // Nowhere to go back to: save and close, and with no window left the program ends.
-  if (SaveGame()) app().close(*this);
+  if (saveGame()) app().close(*this);
 }
 
 }  // namespace tv

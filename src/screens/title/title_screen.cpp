@@ -67,7 +67,7 @@ void TitleScreen::askForNewGame() {
 
 void TitleScreen::continueGame() {
   app().close(*this);
-  if (!LoadGame()) return;
+  if (!loadGame()) return;
   if (const char* next = continueScreenFor(record_[location])) app().open(next);
 }
 

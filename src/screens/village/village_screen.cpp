@@ -136,7 +136,7 @@ VillageScreen::VillageScreen(App& app)
 }
 
 void VillageScreen::load() {
-  if (!LoadGame()) return;
+  if (!loadGame()) return;
   record_.set(location, locationCode(Location::Village));
   showHeroPanel();
   showGold(kGoldOnOpening);
@@ -244,15 +244,15 @@ void VillageScreen::leaveHouse() {
 
 void VillageScreen::openStatus() {
   record_.set(location, locationCode(Location::Village));
-  SwitchScreen(screens::kStatus);
+  switchScreen(screens::kStatus);
 }
 
 void VillageScreen::openCave() {
-  SwitchScreen(screens::kCave);
+  switchScreen(screens::kCave);
 }
 
 void VillageScreen::saveAndQuit() {
-  if (SaveGame()) app().endProgram();
+  if (saveGame()) app().endProgram();
 }
 
 }  // namespace tv

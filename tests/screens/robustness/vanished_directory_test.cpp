@@ -26,7 +26,7 @@ class VanishedDirectory : public testing::Test {
     GameState hero;
     hero.set(location, 1);
     hero.heroName = "アレン";
-    ASSERT_TRUE(SaveGame(".", hero, [](int n) { return n; }));
+    ASSERT_TRUE(saveGame(".", hero, [](int n) { return n; }));
     gone_ = pattern;
   }
   void TearDown() override { ASSERT_EQ(chdir(previous_.c_str()), 0); }

@@ -47,6 +47,10 @@ bench: build
 package: deps
 	packaging/build-deb.sh $(BUILD)/package
 
+# Builds the package twice, in two directories and at two times, and compares the two.
+reproducible: deps
+	packaging/check-reproducible.sh $(BUILD)/reproducible
+
 # A picture of every screen in a meaningful state, taken in real windows under Xvfb.
 screenshots: build
 	mkdir -p docs/screens

@@ -1,13 +1,15 @@
-# Entry points: make run, make test, make deps, make build, make bench.
+# Entry points: make run, make test, make deps, make build, make bench, make package,
+# make reproducible.
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libxcb-damage0-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream file \
 	clang libclang-rt-14-dev xvfb xauth xdotool \
-	fonts-ipafont-gothic fonts-ipafont-mincho
+	fonts-ipafont-gothic fonts-ipafont-mincho \
+	git dpkg-dev debhelper lintian
 
-.PHONY: deps build run test sanitize bench package screenshots
+.PHONY: deps build run test sanitize bench package reproducible screenshots
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -41,8 +43,13 @@ sanitize: deps
 bench: build
 	./$(BUILD)/talveron-bench
 
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package of this checkout, built by dpkg-buildpackage in $(BUILD)/package.
+package: deps
+	packaging/build-deb.sh $(BUILD)/package
+
+# Builds the package twice, in two directories and at two times, and compares the two.
+reproducible: deps
+	packaging/check-reproducible.sh $(BUILD)/reproducible
 
 # A picture of every screen in a meaningful state, taken in real windows under Xvfb.
 screenshots: build

@@ -64,7 +64,6 @@ QFont qtFont(const Font& f) {
 ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen)
     : desktop_(desktop), screenId_(screen.id()), heroName_(heroNameOf(screen)) {
   setWindowTitle(text(screen.caption()));
-  setWindowIcon(QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1)));
   setFixedSize(screen.widthTwips() / kTwipsPerPixel, screen.heightTwips() / kTwipsPerPixel);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, color(screen.background()));

@@ -1,32 +1,37 @@
 #!/bin/sh
-# Builds the .deb, unpacks it into a temporary root and checks that everything the desktop
-# entry names is where it says, and that the package depends on Qt 6 and the IPA fonts.
+# What the package holds and needs beyond what lintian checks: the programs in /usr/games, the
+# icon at every size of the theme, the manual pages, the Depends that the game needs at run
+# time, no RUNPATH (lintian lets one relative to $ORIGIN pass), and the debug symbols of the
+# game in the -dbgsym package.
 set -eu
-build="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
-deb=$(ls "$work"/out/*.deb)
-dpkg -x "$deb" "$work/root"
-root="$work/root"
-fail() { echo "deb: $*" >&2; exit 1; }
+command -v dpkg-deb >/dev/null || { echo "skipped: dpkg-deb is not installed"; exit 77; }
+. "$(dirname "$0")/package.sh"
+id=org.talveron.Talveron
 
-entry="$root/usr/share/applications/org.talveron.Talveron.desktop"
-[ -f "$entry" ] || fail "no desktop entry"
-exec_name=$(sed -n 's/^Exec=//p' "$entry")
-icon_name=$(sed -n 's/^Icon=//p' "$entry")
-[ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in /usr/bin"
-[ -x "$root/usr/bin/talveron" ] || fail "no /usr/bin/talveron"
-[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ] || fail "no scalable icon"
-[ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon_name.png" ] || fail "no 48x48 icon"
-file "$root/usr/share/icons/hicolor/48x48/apps/$icon_name.png" | grep -q '48 x 48' ||
-  fail "the 48x48 icon has another size"
-[ -f "$root/usr/share/metainfo/$icon_name.metainfo.xml" ] || fail "no metainfo"
-grep -q "<launchable type=\"desktop-id\">$icon_name.desktop</launchable>" \
-  "$root/usr/share/metainfo/$icon_name.metainfo.xml" || fail "metainfo names another id"
+for program in talveron talveron-launcher; do
+  [ -x "$root/usr/games/$program" ] || fail "no /usr/games/$program"
+done
+[ ! -e "$root/usr/bin" ] || fail "programs in /usr/bin: $(ls "$root/usr/bin")"
+for size in 16 32 48 64 128 256; do
+  icon="$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png"
+  [ -f "$icon" ] || fail "no ${size}x$size icon"
+  file "$icon" | grep -q ": PNG image data, $size x $size," || fail "$(file "$icon")"
+done
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+for page in talveron talveron-launcher; do
+  [ -e "$root/usr/share/man/man6/$page.6.gz" ] || fail "no manual page $page(6)"
+done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6svg6 fonts-ipafont-gothic fonts-ipafont-mincho; do
-  echo "$depends" | grep -q "$package" || fail "Depends lacks $package: $depends"
+for package in libc6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic \
+  fonts-ipafont-mincho; do
+  echo "$depends" | grep -Eq "(^|, )$package( |,|$)" || fail "Depends lacks $package: $depends"
 done
+
+! readelf -d "$root/usr/games/talveron" | grep -E 'RUNPATH|RPATH' || fail "the game has a RUNPATH"
+dbgsym=$(ls "$out"/talveron-dbgsym_*.*deb)
+build_id=$(readelf -n "$root/usr/games/talveron" | sed -n 's/.*Build ID: //p')
+[ -n "$build_id" ] || fail "the game has no build id"
+dpkg-deb -c "$dbgsym" | grep -q "/usr/lib/debug/.build-id/$(echo "$build_id" | cut -c1-2)/$(echo "$build_id" | cut -c3-).debug" ||
+  fail "the -dbgsym package has no symbols for the game"
 echo "deb: ok ($(basename "$deb"))"

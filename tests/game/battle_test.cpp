@@ -4,34 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <vector>
 
 #include "game/potions.h"
 #include "game/quest_stages.h"
+#include "recording_dice.h"
 
 namespace tv {
 namespace {
 
-// Dice that give queued outcomes and note every draw's size and every reseed.
-class Dice : public Random {
- public:
-  Dice(std::initializer_list<int> outcomes) : outcomes_(outcomes) {}
-  int roll(int n) override {
-    draws.push_back(n);
-    if (outcomes_.empty())
-      throw std::logic_error("no outcome queued for a draw of 1.." + std::to_string(n));
-    const int value = outcomes_.front();
-    outcomes_.pop_front();
-    return value;
-  }
-  void reseed() override { draws.push_back(0); }
-
-  std::vector<int> draws;  // the size of each draw, 0 for a reseed
-
- private:
-  std::deque<int> outcomes_;
-};
+using Dice = testing::RecordingDice;
 
 GameState heroInTheCave() {
   GameState hero;
@@ -88,8 +70,8 @@ TEST(BattleModel, TargetAttackDamage) {
     battle.overbreak = c.overbreak;
     Dice dice{c.roll};
     attackMonster(battle, hero, 2, dice);
-    SCOPED_TRACE(testing::Message() << "sword " << c.sword << " roll " << c.roll << " element "
-                                    << c.element << " overbreak " << c.overbreak);
+    SCOPED_TRACE(::testing::Message() << "sword " << c.sword << " roll " << c.roll << " element "
+                                      << c.element << " overbreak " << c.overbreak);
     EXPECT_EQ(battle.messages[1], "スライムに" + std::to_string(c.damage) + "ダメージを与えた");
     EXPECT_EQ(battle.monster(2).hp, 10 - c.damage);
     // The skill's bonus is spent with the blow; the gauge too while a monster stands.

@@ -5,31 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <vector>
 
 #include "game/cursor_keys.h"
+#include "recording_dice.h"
 
 namespace tv {
 namespace {
 
-// Dice that give queued outcomes and note the size of every draw.
-class Dice : public Random {
- public:
-  Dice(std::initializer_list<int> outcomes) : outcomes_(outcomes) {}
-  int roll(int n) override {
-    draws.push_back(n);
-    const int value = outcomes_.empty() ? n : outcomes_.front();
-    if (!outcomes_.empty()) outcomes_.pop_front();
-    return value;
-  }
-  void reseed() override {}
-
-  std::vector<int> draws;
-
- private:
-  std::deque<int> outcomes_;
-};
+using Dice = testing::RecordingDice;
 
 // A hero on floor 1 (a test may move him to another floor) at the cell x, y of the panel.
 GameState heroOnFloorOneAt(int x, int y) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/decimal.h"
 #include "game/derived_values.h"
 #include "game/element_advantage.h"
 #include "game/formations.h"
@@ -15,10 +16,6 @@ namespace tv {
 
 namespace {
 
-std::string decimal(long long value) {
-  return std::to_string(value);
-}
-
 void say(Battle& battle, int line, std::string text) {
   battle.messages.at(static_cast<size_t>(line - 1)) = std::move(text);
 }
@@ -28,6 +25,15 @@ void clearTurn(Battle& battle) {
   battle.messages = {};
   battle.word = {};
   battle.wordFilled = {};
+}
+
+// The potions or the persuasion targets open in place of the commands and of any 次へ.
+void openChoice(Battle& battle, BattleChoice choice, const char* prompt) {
+  clearTurn(battle);
+  battle.phase.commandsOpen = false;
+  battle.phase.next = NextStep::None;
+  battle.phase.choice = choice;
+  say(battle, 1, prompt);
 }
 
 void clearPendingSkill(Battle& battle) {
@@ -239,11 +245,7 @@ void chargeOverbreak(Battle& battle, const GameState& hero, Random& dice) {
 }
 
 void openPotions(Battle& battle) {
-  clearTurn(battle);
-  battle.phase.commandsOpen = false;
-  battle.phase.next = NextStep::None;
-  battle.phase.choice = BattleChoice::Potion;
-  say(battle, 1, "どのアイテムを使用しますか？");
+  openChoice(battle, BattleChoice::Potion, "どのアイテムを使用しますか？");
 }
 
 void closePotions(Battle& battle) {
@@ -252,10 +254,6 @@ void closePotions(Battle& battle) {
   battle.phase.choice = BattleChoice::None;
   battle.phase.next = battle.skillFired ? NextStep::SkillAttack : NextStep::None;
   battle.phase.commandsOpen = true;
-}
-
-void endPotionTurn(Battle& battle) {
-  closePotions(battle);
 }
 
 void drinkPotion(Battle& battle, GameState& hero, int which, Random& dice) {
@@ -281,11 +279,7 @@ void drinkPotion(Battle& battle, GameState& hero, int which, Random& dice) {
 }
 
 void choosePersuasionTarget(Battle& battle) {
-  clearTurn(battle);
-  battle.phase.commandsOpen = false;
-  battle.phase.next = NextStep::None;
-  battle.phase.choice = BattleChoice::Persuasion;
-  say(battle, 1, "説得対象を選択してください");
+  openChoice(battle, BattleChoice::Persuasion, "説得対象を選択してください");
 }
 
 void persuade(Battle& battle, GameState& hero, int k, Random& dice) {

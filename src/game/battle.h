@@ -98,10 +98,10 @@ void endMonstersTurn(Battle& battle, const GameState& hero);
 
 void chargeOverbreak(Battle& battle, const GameState& hero, Random& dice);
 
-// Potions: the panel opens, closes, or a potion (0..5, as kPotions) is drunk.
+// Potions: the panel opens, closes (also after there was nothing to drink), or a potion (0..5,
+// as kPotions) is drunk.
 void openPotions(Battle& battle);
 void closePotions(Battle& battle);
-void endPotionTurn(Battle& battle);
 void drinkPotion(Battle& battle, GameState& hero, int potion, Random& dice);
 
 void choosePersuasionTarget(Battle& battle);

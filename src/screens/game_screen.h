@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/decimal.h"
 #include "ui/screen.h"
 
 namespace tv {
@@ -20,11 +21,6 @@ class GameScreen : public Screen {
   // screen has, and shows the portrait. 性別 keeps its text for a sex other than 0 or 1.
   void showHeroPanel();
 };
-
-// Plain decimal text, as every number on the screens is written.
-inline std::string decimal(long long value) {
-  return std::to_string(value);
-}
 
 // "性別 : 男" for 0, "性別 : 女" for 1, nothing for another value.
 const char* sexCaption(int sex);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "game/random.h"
-#include "state/save_file.h"
 #include "state/save_store.h"
 #include "ui/dialogs.h"
 #include "ui/screen.h"

@@ -183,7 +183,7 @@ TEST(BattleModel, PhasesOfATurn) {
   drinkPotion(battle, hero, 0, none);
   EXPECT_EQ(battle.messages[0], "アイテムがありません");
   EXPECT_EQ(battle.phase, phase(true, C::None, N::PotionEnd));
-  endPotionTurn(battle);
+  closePotions(battle);
   EXPECT_EQ(battle.phase, phase(true, C::None, N::SkillAttack));
 
   // Persuading a monster that cannot be persuaded uses the turn.

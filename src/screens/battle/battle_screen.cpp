@@ -50,7 +50,7 @@ void BattleScreen::connectHandlers() {
   command("防御終了", [this] { endMonstersTurn(battle_, record_); });
   command("全体攻撃", [this] { allOutAttack(battle_, record_, app().random()); });
   command("説得終了", [this] { endPersuasion(battle_); });
-  command("アイテム終了", [this] { endPotionTurn(battle_); });
+  command("アイテム終了", [this] { closePotions(battle_); });
   command("ボタンスキル発動", [this] { fireSkill(battle_, record_); });
   on("戦闘終了ボタン", [this] {
     payVictory(battle_, record_, app().random());

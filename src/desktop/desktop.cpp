@@ -68,14 +68,19 @@ void Desktop::closeBox(ScreenId screen) {
 
 bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   if (clickGuard_.drops(watched, event)) return true;
-  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  const bool keyPress = event->type() == QEvent::KeyPress;
+  if (!watched->isWidgetType() || (!keyPress && event->type() != QEvent::MouseButtonPress)) {
+    return false;
+  }
   auto* window = dynamic_cast<ScreenWindow*>(static_cast<QWidget*>(watched)->window());
   if (!window) return false;
+  window->noteKeyboardInUse(keyPress);
+  if (!keyPress) return false;
   // The window of a screen that has closed takes no keys at all.
   const Screen* screen = app_.find(window->screenId());
   if (!screen) return true;
-  if (!screen->keyPreview()) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
+  if (!screen->keyPreview() || window->keepsFromPreview(*key)) return false;
   app_.keyDown(screen->id(), keyCodeFor(key->key()), shiftStateFor(key->modifiers()));
   sync();
   return true;

@@ -10,7 +10,9 @@
 
 #include "desktop/control_label.h"
 #include "desktop/desktop.h"
+#include "desktop/focus_mark.h"
 #include "desktop/hero_name.h"
+#include "desktop/tab_order.h"
 
 namespace tv::desktop {
 
@@ -52,6 +54,40 @@ QString heroNameOf(const Screen& screen) {
   return screen.record() ? text(screen.record()->heroName) : QString();
 }
 
+// What a screen reader names a control by: its own spoken name, else its whole caption, else its
+// tip.
+QString spokenName(const Control& c) {
+  if (!c.spoken.empty()) return text(c.spoken);
+  return text(c.caption.empty() ? c.tip : c.caption);
+}
+
+// Labels and pictures take the focus from Tab when they do something: a click, a drag or a drop.
+bool takesFocus(const Control& c, bool clickable) {
+  switch (c.kind) {
+    case ControlKind::Label:
+    case ControlKind::Picture:
+      return clickable || c.draggable || c.dropTarget;
+    case ControlKind::Frame:
+    case ControlKind::Rectangle:
+      return false;
+    case ControlKind::Button:
+    case ControlKind::Option:
+    case ControlKind::ComboBox:
+    case ControlKind::TextBox:
+      break;
+  }
+  return true;
+}
+
+bool isActivationKey(int key) {
+  return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Text boxes and lists keep Space and Enter for typing.
+bool typesText(const Control& c) {
+  return c.kind == ControlKind::TextBox || c.kind == ControlKind::ComboBox;
+}
+
 QFont qtFont(const Font& f) {
   QFont result(text(f.family));
   result.setPointSizeF(f.points);
@@ -79,9 +115,15 @@ ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen)
     Item item;
     item.widget = makeWidget(control, parent);
     item.widget->setObjectName(text(control.name));
+    item.clickable = screen.reactsToClick(control.name);
     items_.push_back(std::move(item));
   }
   for (size_t i = 0; i < items_.size(); ++i) apply(screen.controls()[i], items_[i], true);
+  orderTabStops();
+  mark_ = new FocusMark(this);
+  // The window opens with no control focused: the first Tab gives the focus to the first one.
+  setFocusPolicy(Qt::NoFocus);
+  setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
@@ -148,6 +190,85 @@ void ScreenWindow::refresh(const Screen& screen) {
   for (size_t i = 0; i < items_.size(); ++i) {
     if (!(controls[i] == items_[i].shown)) apply(controls[i], items_[i], false);
   }
+  if (tabStopsMoved_) orderTabStops();
+  if (!held_.empty()) {
+    // An icon that can no longer be dragged (hidden, locked) is put back.
+    const Control* icon = screen.find(held_);
+    if (!icon || !icon->draggable || !screen.isShown(*icon) || !screen.isActive(*icon)) hold({});
+  }
+  mark_->follow();
+}
+
+void ScreenWindow::orderTabStops() {
+  tabStopsMoved_ = false;
+  tabStops_.clear();
+  std::vector<QRect> places;
+  std::vector<size_t> focusable;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].widget->focusPolicy() == Qt::NoFocus) continue;
+    focusable.push_back(i);
+    places.emplace_back(items_[i].widget->mapTo(this, QPoint(0, 0)), items_[i].widget->size());
+  }
+  QWidget* previous = nullptr;
+  for (size_t index : tabOrder(places)) {
+    tabStops_.push_back(focusable[index]);
+    QWidget* next = items_[focusable[index]].widget;
+    if (previous) setTabOrder(previous, next);
+    previous = next;
+  }
+}
+
+void ScreenWindow::noteKeyboardInUse(bool inUse) {
+  mark_->setKeyboardInUse(inUse);
+}
+
+const ScreenWindow::Item* ScreenWindow::focusedItem() const {
+  const QWidget* focused = focusWidget();
+  if (!focused || focused == this) return nullptr;
+  for (const Item& item : items_) {
+    if (item.widget == focused || item.widget->isAncestorOf(focused)) return &item;
+  }
+  return nullptr;
+}
+
+bool ScreenWindow::keepsFromPreview(const QKeyEvent& event) const {
+  const int key = event.key();
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return true;
+  return isActivationKey(key) && focusedItem();
+}
+
+void ScreenWindow::activate(const Item& item) {
+  const Control& control = item.shown;
+  if (control.draggable) {
+    hold(held_ == control.name ? std::string() : control.name);
+  } else if (control.dropTarget && !held_.empty()) {
+    dropHeld(control.name);
+  } else {
+    desktop_.click(screenId_, control.name);
+  }
+}
+
+void ScreenWindow::hold(const std::string& control) {
+  held_ = control;
+  QWidget* icon = nullptr;
+  for (const Item& item : items_) {
+    if (item.shown.name == held_) icon = item.widget;
+  }
+  mark_->setHeld(icon);
+}
+
+void ScreenWindow::dropHeld(const std::string& target) {
+  const std::string source = held_;
+  hold({});
+  desktop_.drop(screenId_, target, source);
+}
+
+const ScreenWindow::Item* ScreenWindow::dropArea(int n) const {
+  for (size_t index : tabStops_) {
+    const Item& item = items_[index];
+    if (item.shown.dropTarget && item.widget->isVisibleTo(this) && --n == 0) return &item;
+  }
+  return nullptr;
 }
 
 void ScreenWindow::showText(const Control& now, ControlLabel* label) {
@@ -195,6 +316,12 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
   }
   if (changed(&Control::tip)) w->setToolTip(text(now.tip));
   if (changed(&Control::enabled)) w->setEnabled(now.enabled);
+  if (changed(&Control::spoken) || changed(&Control::caption) || changed(&Control::tip)) {
+    const QString name = spokenName(now);
+    w->setAccessibleName(name);
+    w->setAccessibleDescription(now.tip.empty() || text(now.tip) == name ? QString()
+                                                                         : text(now.tip));
+  }
 
   switch (now.kind) {
     case ControlKind::Label:
@@ -209,6 +336,11 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
       }
       if (changed(&Control::draggable)) label->setDraggable(now.draggable);
       if (changed(&Control::dropTarget)) label->setAcceptDrops(now.dropTarget);
+      if (changed(&Control::draggable) || changed(&Control::dropTarget)) {
+        const Qt::FocusPolicy policy = takesFocus(now, item.clickable) ? Qt::TabFocus : Qt::NoFocus;
+        tabStopsMoved_ |= !first && policy != label->focusPolicy();
+        label->setFocusPolicy(policy);
+      }
       break;
     }
     case ControlKind::Button: {
@@ -252,6 +384,7 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
 
   const bool resize = now.autoSize && (changed(&Control::caption) || changed(&Control::font));
   if (changed(&Control::rect) || resize) {
+    tabStopsMoved_ |= !first && w->focusPolicy() != Qt::NoFocus;
     const QRect r = pixels(now.rect);
     if (now.autoSize) {
       w->move(r.topLeft());
@@ -265,8 +398,25 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (const Item* focused = focusedItem();
+      focused && isActivationKey(key) && !typesText(focused->shown)) {
+    activate(*focused);
+    return;
+  }
+  if (!held_.empty()) {
+    if (key == Qt::Key_Escape) {
+      hold({});
+      return;
+    }
+    if (const Item* area =
+            key >= Qt::Key_1 && key <= Qt::Key_9 ? dropArea(key - Qt::Key_0) : nullptr) {
+      dropHeld(area->shown.name);
+      return;
+    }
+  }
   const Screen* screen = desktop_.app().find(screenId_);
-  const Control* button = screen ? buttonForKey(*screen, event->key()) : nullptr;
+  const Control* button = screen ? buttonForKey(*screen, key) : nullptr;
   if (!button) {
     QWidget::keyPressEvent(event);
     return;

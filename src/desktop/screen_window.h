@@ -12,6 +12,7 @@ namespace tv::desktop {
 
 class ControlLabel;
 class Desktop;
+class FocusMark;
 
 class ScreenWindow : public QWidget {
  public:
@@ -22,16 +23,24 @@ class ScreenWindow : public QWidget {
   ScreenId screenId() const { return screenId_; }
   // Brings the widgets up to date with the screen's control table.
   void refresh(const Screen& screen);
+  // The player's last input came from the keyboard (or else the mouse): the focus mark shows.
+  void noteKeyboardInUse(bool inUse);
+  // A key the window keeps from a screen that previews keys: Tab and Shift+Tab move the focus,
+  // and Space and Enter activate a control while one has the focus.
+  bool keepsFromPreview(const QKeyEvent& event) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Enter and Escape press the buttons the screen gives them.
+  // Space and Enter activate the focused control; in battle 1, 2 and 3 drop a held icon on a
+  // drop area and Escape puts it back; otherwise Enter and Escape press the buttons the screen
+  // gives them.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct Item {
     Control shown;  // the control as the widget shows it
     QWidget* widget = nullptr;
+    bool clickable = false;  // the screen has a handler for its clicks
   };
 
   QWidget* makeWidget(const Control& control, QWidget* parent);
@@ -44,10 +53,25 @@ class ScreenWindow : public QWidget {
   // The shown, enabled button the key presses, or null.
   const Control* buttonForKey(const Screen& screen, int key) const;
 
+  // Links the focusable widgets in reading order.
+  void orderTabStops();
+  const Item* focusedItem() const;
+  // Does from the keyboard what a click does; an icon that can be dragged is picked up or put
+  // back instead, and a drop area takes the icon held.
+  void activate(const Item& item);
+  void hold(const std::string& control);
+  void dropHeld(const std::string& target);
+  // The n-th drop area shown, counted from 1 in reading order, or null.
+  const Item* dropArea(int n) const;
+
   Desktop& desktop_;
   ScreenId screenId_;
   QString heroName_;  // drawn cut where it is too long to show whole
   std::vector<Item> items_;
+  std::vector<size_t> tabStops_;  // focusable items in reading order
+  bool tabStopsMoved_ = false;
+  std::string held_;  // the icon picked up from the keyboard
+  FocusMark* mark_ = nullptr;
 };
 
 }  // namespace tv::desktop

@@ -58,10 +58,12 @@ inline constexpr int kTwipsPerPixel = 15;
 struct Control {
   std::string name;
   ControlKind kind = ControlKind::Label;
-  Rect rect;                       // relative to the parent frame, if any
-  std::string caption;             // caption, or the text of a text box or list
-  std::string picture;             // asset name; empty for no picture
-  std::string tip;                 // tip text shown when the pointer rests on the control
+  Rect rect;            // relative to the parent frame, if any
+  std::string caption;  // caption, or the text of a text box or list
+  std::string picture;  // asset name; empty for no picture
+  std::string tip;      // tip text shown when the pointer rests on the control
+  std::string
+      spoken;  // what a screen reader names the control by, where caption and tip do not say it
   std::string parent;              // the frame that holds this control; empty for the screen itself
   std::vector<std::string> items;  // entries of a drop-down list
   Font font;
@@ -111,6 +113,10 @@ struct Control {
   }
   Control& withTip(std::string text) {
     tip = std::move(text);
+    return *this;
+  }
+  Control& spokenAs(std::string name) {
+    spoken = std::move(name);
     return *this;
   }
   Control& in(std::string frame) {

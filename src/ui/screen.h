@@ -43,6 +43,9 @@ class Screen {
   // Reacts to input: the control and every frame that holds it are enabled.
   bool isActive(const Control& control) const;
 
+  // The control has a click handler: a front end lets it take the keyboard focus.
+  bool reactsToClick(std::string_view name) const { return clickHandlers_.contains(name); }
+
   // The screen's own record, or null while it holds none.
   const GameState* record() const { return holdsRecord_ ? &record_ : nullptr; }
   // Key presses reach keyDown before the focused control, which then gets none.

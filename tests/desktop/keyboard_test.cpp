@@ -1,0 +1,229 @@
+// The game from the keyboard, offscreen: the Tab order, Space and Enter doing what a click does,
+// the arrow keys among option buttons, the cave's keys and the battle's icons held and dropped.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "desktop/desktop.h"
+#include "desktop/screen_window.h"
+#include "screens/registry.h"
+#include "script_services.h"
+#include "state/save_store.h"
+
+namespace {
+
+QString widgetName(const QWidget* widget) {
+  return widget ? widget->objectName() : QStringLiteral("(none)");
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void aWindowOpensWithNoControlFocused();
+  void tabVisitsTheControlsInReadingOrderSkippingHiddenOnes();
+  void spaceAndEnterDoWhatAClickDoes();
+  void arrowKeysMoveBetweenTheOptionsOfAGroup();
+  void theCaveTakesEveryKeyButTabAndTheFocusedControlsSpaceAndEnter();
+  void aBattleIconIsHeldDroppedWithADigitAndPutBackWithEscape();
+  void aHeldIconGoesOntoAFocusedDropArea();
+  void aHeldIconThatLocksIsPutBack();
+
+ private:
+  // Opens `screen` on a record saved with these values, in a window of its own.
+  void open(const char* screen, std::initializer_list<std::pair<int, int>> values = {});
+  // Presses a key where the keyboard focus is, as the window system delivers it.
+  void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  QString focused() const { return widgetName(QApplication::focusWidget()); }
+  // The names Tab visits from the window's opening, once round.
+  QStringList tabRound();
+  const tv::Control& control(const char* name) const { return *app_->front()->find(name); }
+
+  std::shared_ptr<tv::MemorySaveStore> saves_;
+  tv::scenario::ScriptDialogs dialogs_;
+  tv::scenario::ScriptRandom random_;
+  std::unique_ptr<tv::App> app_;
+  std::unique_ptr<tv::desktop::Desktop> desktop_;
+  tv::desktop::ScreenWindow* window_ = nullptr;
+};
+
+void KeyboardTest::init() {
+  saves_ = std::make_shared<tv::MemorySaveStore>();
+  dialogs_ = {};
+  random_ = {};
+  random_.setDefault(2);  // no monster in the cave, and the battle's first formation
+  app_ = std::make_unique<tv::App>(tv::Services{dialogs_, random_, saves_}, tv::gameScreens());
+  desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
+}
+
+void KeyboardTest::cleanup() {
+  window_ = nullptr;
+  desktop_.reset();
+  app_.reset();
+}
+
+void KeyboardTest::open(const char* screen, std::initializer_list<std::pair<int, int>> values) {
+  tv::GameState record;
+  record.heroName = "アレン";
+  record.set(tv::hp, 30);
+  record.set(tv::maxHp, 30);
+  for (const auto& [slot, value] : values) record.set(slot, value);
+  QVERIFY(saves_->save(record, [](int) { return 1; }));
+  app_->replaceAll(screen);
+  desktop_->sync();
+  window_ = desktop_->windowOf(screen);
+  QVERIFY(window_);
+  QVERIFY(QTest::qWaitForWindowActive(window_));
+}
+
+void KeyboardTest::press(int key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key), modifiers);
+}
+
+QStringList KeyboardTest::tabRound() {
+  QStringList names;
+  for (int i = 0; i < 100; ++i) {
+    press(Qt::Key_Tab);
+    if (!names.isEmpty() && focused() == names.first()) break;
+    names << focused();
+  }
+  return names;
+}
+
+void KeyboardTest::aWindowOpensWithNoControlFocused() {
+  for (const char* screen : {"タイトル", "精霊の洞窟", "戦闘", "キャラクター作成"}) {
+    open(screen, {{tv::floor, 1}, {tv::posX, 0}, {tv::posY, 1}});
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_));
+  }
+}
+
+void KeyboardTest::tabVisitsTheControlsInReadingOrderSkippingHiddenOnes() {
+  open("タイトル");
+  QCOMPARE(tabRound(), QStringList({"ボタンnewgame", "ボタンcontinue", "ボタンstaff", "ボタンabout",
+                                    "ボタンexit"}));
+
+  // The battle: the icons, then the drop areas and commands; the hidden target and 次へ buttons
+  // and the closed potion panel are skipped.
+  open("戦闘");
+  QCOMPARE(tabRound(), QStringList({"剣", "盾", "パンチ", "キック", "フェイント", "火", "水", "風",
+                                    "土", "Image1", "Image2", "Image3", "普通攻撃", "ためる",
+                                    "アイテム", "説得", "逃げる"}));
+  // Shift+Tab walks back.
+  press(Qt::Key_Tab);
+  press(Qt::Key_Tab);
+  press(Qt::Key_Backtab);
+  QCOMPARE(focused(), QString("盾"));
+}
+
+void KeyboardTest::spaceAndEnterDoWhatAClickDoes() {
+  // A picture button: Space on 続きから continues into the village.
+  open("タイトル", {{tv::location, 1}});
+  press(Qt::Key_Tab);
+  press(Qt::Key_Tab);
+  press(Qt::Key_Space);
+  QCOMPARE(app_->front()->name(), std::string("呪紋師の集落"));
+
+  // A push button: Enter on ＞ shows the next portrait.
+  open("キャラクター作成");
+  while (focused() != "右") press(Qt::Key_Tab);
+  press(Qt::Key_Return);
+  QCOMPARE(control("キャラクターナンバー").caption, std::string("2"));
+  press(Qt::Key_Space);
+  QCOMPARE(control("キャラクターナンバー").caption, std::string("3"));
+}
+
+void KeyboardTest::arrowKeysMoveBetweenTheOptionsOfAGroup() {
+  open("キャラクター作成");
+  while (focused() != "男") press(Qt::Key_Tab);
+  press(Qt::Key_Right);
+  QCOMPARE(focused(), QString("女"));
+  QVERIFY(control("女").selected);
+  QVERIFY(!control("男").selected);
+  // Tab leaves the group from the chosen option: the next stop is in the next group.
+  press(Qt::Key_Tab);
+  QVERIFY(focused() != "男");
+}
+
+void KeyboardTest::theCaveTakesEveryKeyButTabAndTheFocusedControlsSpaceAndEnter() {
+  open("精霊の洞窟", {{tv::floor, 1}, {tv::posX, 0}, {tv::posY, 1}});
+  // With no control focused, Space and Enter keep the cave's rule: the hint, then the cell again.
+  for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_A}) {
+    dialogs_.resetCount();
+    press(key);
+    QCOMPARE(dialogs_.shown(), 1);
+    QCOMPARE(*dialogs_.latest(), std::string("カーソルキーで移動します"));
+  }
+  // Tab moves the focus and tells the cave nothing.
+  dialogs_.resetCount();
+  press(Qt::Key_Tab);
+  QCOMPARE(focused(), QString("Image1"));
+  QCOMPARE(dialogs_.shown(), 0);
+  // The cursor keys still walk while a control has the focus.
+  press(Qt::Key_Down);
+  QCOMPARE(control("縦座標label").caption, std::string("Y = 2"));
+  QCOMPARE(focused(), QString("Image1"));
+  // Any other key still gives the hint.
+  press(Qt::Key_A);
+  QCOMPARE(dialogs_.shown(), 1);
+  // Space on the focused status picture opens the status screen.
+  press(Qt::Key_Space);
+  QCOMPARE(dialogs_.shown(), 1);
+  QCOMPARE(app_->front()->name(), std::string("ステータス"));
+}
+
+void KeyboardTest::aBattleIconIsHeldDroppedWithADigitAndPutBackWithEscape() {
+  open("戦闘");
+  press(Qt::Key_Tab);
+  QCOMPARE(focused(), QString("剣"));
+  press(Qt::Key_Space);
+  press(Qt::Key_2);
+  QCOMPARE(control("Image2").picture, std::string("icon_sword"));
+  // Dropped, the icon is no longer held: a second digit drops nothing.
+  press(Qt::Key_3);
+  QVERIFY(control("Image3").picture.empty());
+
+  press(Qt::Key_Tab);  // 盾
+  press(Qt::Key_Return);
+  press(Qt::Key_Escape);
+  press(Qt::Key_1);
+  QVERIFY(control("Image1").picture.empty());
+  // Enter picks it up again and 1 drops it.
+  press(Qt::Key_Return);
+  press(Qt::Key_1);
+  QCOMPARE(control("Image1").picture, std::string("icon_shield"));
+}
+
+void KeyboardTest::aHeldIconGoesOntoAFocusedDropArea() {
+  open("戦闘");
+  while (focused() != "火") press(Qt::Key_Tab);
+  press(Qt::Key_Space);
+  while (focused() != "Image3") press(Qt::Key_Tab);
+  press(Qt::Key_Space);
+  QCOMPARE(control("Image3").picture, std::string("icon_fire"));
+}
+
+void KeyboardTest::aHeldIconThatLocksIsPutBack() {
+  open("戦闘");
+  press(Qt::Key_Tab);
+  press(Qt::Key_Space);  // 剣 held
+  // A click on 普通攻撃 locks the icons while the target is chosen.
+  QTest::mouseClick(window_->findChild<QLabel*>("普通攻撃"), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(5, 5));
+  QVERIFY(!control("剣").enabled);
+  press(Qt::Key_1);
+  QVERIFY(control("Image1").picture.empty());
+  // Unlocked again, the icon is no longer held: it has to be picked up anew.
+  QTest::mouseClick(window_->findChild<QPushButton*>("ボタンキャンセル"), Qt::LeftButton);
+  QVERIFY(control("剣").enabled);
+  press(Qt::Key_1);
+  QVERIFY(control("Image1").picture.empty());
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

@@ -5,21 +5,18 @@
 #include <filesystem>
 #include <set>
 
-#include "screens/registry.h"
-#include "script_services.h"
+#include "headless_game.h"
 
 namespace tv {
 namespace {
 
 TEST(ControlTables, EveryScreenIsWellFormed) {
-  scenario::ScriptDialogs dialogs;
-  scenario::ScriptRandom random;
-  App app({dialogs, random, std::make_shared<MemorySaveStore>()}, gameScreens());
+  testing::HeadlessGame game;
   for (const auto& [name, factory] : gameScreens()) {
     SCOPED_TRACE(name);
     // Construction refuses two controls of one name.
     std::unique_ptr<Screen> screen;
-    ASSERT_NO_THROW(screen = factory(app));
+    ASSERT_NO_THROW(screen = factory(game.app()));
     EXPECT_EQ(screen->name(), name);
     std::set<std::string> names;
     for (const Control& c : screen->controls()) {

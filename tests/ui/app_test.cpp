@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "script_services.h"
+#include "../screens/headless_game.h"
 
 namespace tv {
 namespace {
 
-using scenario::ScriptDialogs;
-using scenario::ScriptRandom;
+using testing::HeadlessGame;
 
 // A screen that hands over to another one and checks it is still alive afterwards.
 class Relay : public Screen {
@@ -44,21 +43,24 @@ class Relay : public Screen {
   const char* next_;
 };
 
-class AppTest : public testing::Test {
- protected:
-  AppTest() {
-    Relay::alive = Relay::loads = 0;
-    registry_["タイトル"] = [](App& a) { return std::make_unique<Relay>(a, "タイトル", "Two"); };
-    registry_["Two"] = [](App& a) { return std::make_unique<Relay>(a, "Two", "Nowhere"); };
-  }
+// Two relays: the title hands over to Two, and Two to a screen no build has.
+ScreenRegistry relays() {
+  return {
+      {"タイトル", [](App& a) { return std::make_unique<Relay>(a, "タイトル", "Two"); }},
+      {"Two", [](App& a) { return std::make_unique<Relay>(a, "Two", "Nowhere"); }},
+  };
+}
 
-  ScriptDialogs dialogs_;
-  ScriptRandom random_;
-  ScreenRegistry registry_;
+class AppTest : public ::testing::Test {
+ protected:
+  AppTest() { Relay::alive = Relay::loads = 0; }
+
+  const ScreenRegistry registry_ = relays();
+  HeadlessGame game_{HeadlessGame::Save::InMemory, registry_};
 };
 
 TEST_F(AppTest, HandOffsHappenAfterTheHandlerAndLoadTheNextScreen) {
-  App app({dialogs_, random_, std::make_shared<MemorySaveStore>()}, registry_);
+  App& app = game_.app();
   app.start();
   ASSERT_EQ(app.front()->name(), "タイトル");
   EXPECT_EQ(Relay::loads, 1);
@@ -71,7 +73,7 @@ TEST_F(AppTest, HandOffsHappenAfterTheHandlerAndLoadTheNextScreen) {
 }
 
 TEST_F(AppTest, OpeningAScreenThisBuildLacksLeavesNoWindowAndEndsTheProgram) {
-  App app({dialogs_, random_, std::make_shared<MemorySaveStore>()}, registry_);
+  App& app = game_.app();
   app.start();
   app.click(app.front()->id(), "Go");
   app.click(app.front()->id(), "Go");
@@ -81,7 +83,7 @@ TEST_F(AppTest, OpeningAScreenThisBuildLacksLeavesNoWindowAndEndsTheProgram) {
 }
 
 TEST_F(AppTest, HiddenAndDisabledControlsIgnoreClicks) {
-  App app({dialogs_, random_, std::make_shared<MemorySaveStore>()}, registry_);
+  App& app = game_.app();
   app.start();
   auto& screen = static_cast<Relay&>(*app.front());
   app.click(screen.id(), "Hidden");
@@ -95,13 +97,14 @@ TEST_F(AppTest, HiddenAndDisabledControlsIgnoreClicks) {
 
 TEST_F(AppTest, EndingAndClosingTheLastScreen) {
   {
-    App app({dialogs_, random_, std::make_shared<MemorySaveStore>()}, registry_);
+    App& app = game_.app();
     app.start();
     app.click(app.front()->id(), "Quit");
     EXPECT_TRUE(app.ended());
     EXPECT_TRUE(app.screens().empty());
   }
-  App app({dialogs_, random_, std::make_shared<MemorySaveStore>()}, registry_);
+  game_.restart();
+  App& app = game_.app();
   app.start();
   app.closeBox(app.front()->id());
   EXPECT_TRUE(app.ended());
@@ -117,7 +120,7 @@ TEST_F(AppTest, AHandlerForAControlTheScreenLacksIsRefused) {
       on("G0", [] {});
     }
   };
-  App app({dialogs_, random_, std::make_shared<MemorySaveStore>()}, registry_);
+  App& app = game_.app();
   EXPECT_THROW(Misspelt{app}, std::logic_error);
 }
 

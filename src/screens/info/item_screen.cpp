@@ -3,6 +3,7 @@
 #include "game/potions.h"
 #include "game/quest_stages.h"
 #include "screens/info/info_style.h"
+#include "screens/potion_pictures.h"
 #include "screens/screen_names.h"
 #include "ui/app.h"
 
@@ -14,19 +15,20 @@ namespace {
 
 struct PotionIcon {
   const char* icon;
-  const char* asset;
   const char* count;   // the label beside the icon
   const char* effect;  // the caption under it
 };
 
 // In the order of kPotions: the three 回復薬, then the three 魔法薬.
 constexpr PotionIcon kPotionIcons[] = {
-    {"Image1", "potion_hp_small", "回復薬A", "ＨＰを約１０回復"},
-    {"Image2", "potion_hp_medium", "回復薬B", "ＨＰを約５０回復"},
-    {"Image3", "potion_hp_large", "回復薬C", "ＨＰを全回復"},
-    {"Image4", "potion_mp_small", "魔法薬A", "ＭＰを約１０回復"},
-    {"Image5", "potion_mp_medium", "魔法薬B", "ＭＰを約５０回復"},
-    {"Image6", "potion_mp_large", "魔法薬C", "ＭＰを全回復"},
+    // clang-format off
+    {"Image1", "回復薬A", "ＨＰを約１０回復"},
+    {"Image2", "回復薬B", "ＨＰを約５０回復"},
+    {"Image3", "回復薬C", "ＨＰを全回復"},
+    {"Image4", "魔法薬A", "ＭＰを約１０回復"},
+    {"Image5", "魔法薬B", "ＭＰを約５０回復"},
+    {"Image6", "魔法薬C", "ＭＰを全回復"},
+    // clang-format on
 };
 static_assert(std::size(kPotionIcons) == kPotions.size());
 
@@ -83,7 +85,7 @@ ItemScreen::ItemScreen(App& app) : GameScreen(app, screens::kItems, screens::kIt
     const PotionIcon& potion = kPotionIcons[i];
     const int left = 168 + i % 3 * 98;
     const int top = 30 + i / 3 * 90;
-    add(picture(potion.icon, px(left, top, 50, 50), potion.asset).withTip(potion.effect));
+    add(picture(potion.icon, px(left, top, 50, 50), kPotionPictures[i]).withTip(potion.effect));
     // Room for a count of five digits before the next icon.
     add(info::valueLabel(potion.count, px(left + 52, top + 15, 44, 22))
             .withFont(theme::kGothic, 10, true));

@@ -4,6 +4,7 @@
 
 #include "game/location.h"
 #include "game/potions.h"
+#include "screens/potion_pictures.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
 #include "ui/app.h"
@@ -36,17 +37,16 @@ struct ShopItem {
   const char* priceCaption;
   int price;
   const char* tip;
-  const char* asset;
 };
 
 // In the order of kPotions, whose counts they raise.
-constexpr std::array<ShopItem, 6> kShop = {{
-    {"薬A", "薬A個数", "金1", "１０Ｇ", 10, "ＨＰを１０前後回復", "potion_hp_small"},
-    {"薬B", "薬B個数", "金2", "１００Ｇ", 100, "ＨＰを５０前後回復", "potion_hp_medium"},
-    {"薬C", "薬C個数", "金3", "３００Ｇ", 300, "ＨＰを全回復", "potion_hp_large"},
-    {"魔法薬A", "魔法薬A個数", "金4", "２０Ｇ", 20, "ＭＰを１０前後回復", "potion_mp_small"},
-    {"魔法薬B", "魔法薬B個数", "金5", "１５０Ｇ", 150, "ＭＰを５０前後回復", "potion_mp_medium"},
-    {"魔法薬C", "魔法薬C個数", "金6", "４５０Ｇ", 450, "ＭＰを全回復", "potion_mp_large"},
+constexpr std::array<ShopItem, kPotions.size()> kShop = {{
+    {"薬A", "薬A個数", "金1", "１０Ｇ", 10, "ＨＰを１０前後回復"},
+    {"薬B", "薬B個数", "金2", "１００Ｇ", 100, "ＨＰを５０前後回復"},
+    {"薬C", "薬C個数", "金3", "３００Ｇ", 300, "ＨＰを全回復"},
+    {"魔法薬A", "魔法薬A個数", "金4", "２０Ｇ", 20, "ＭＰを１０前後回復"},
+    {"魔法薬B", "魔法薬B個数", "金5", "１５０Ｇ", 150, "ＭＰを５０前後回復"},
+    {"魔法薬C", "魔法薬C個数", "金6", "４５０Ｇ", 450, "ＭＰを全回復"},
 }};
 
 constexpr int kDonation = 100;
@@ -113,7 +113,9 @@ VillageScreen::VillageScreen(App& app)
     const ShopItem& item = kShop[i];
     const int left = 4830 + static_cast<int>(i % 3) * 840;
     const int top = 3450 + static_cast<int>(i / 3) * 1260;
-    add(picture(item.picture, {left, top, 750, 750}, item.asset).withTip(item.tip).hidden());
+    add(picture(item.picture, {left, top, 750, 750}, kPotionPictures[i])
+            .withTip(item.tip)
+            .hidden());
     add(parchmentText(item.count, {left, top + 765, 750, 210}).aligned(Align::Center).hidden());
     add(label(item.priceLabel, {left, top + 975, 750, 210}, item.priceCaption)
             .colors(theme::kGold, kNoColor)

@@ -1,25 +1,26 @@
 #include <gtest/gtest.h>
 
-#include "battle_fixture.h"
+#include "../headless_game.h"
+#include "screens/screen_names.h"
 
 namespace tv {
 namespace {
 
-using testing::BattleRun;
-
 GameState inCave(int floorNo) {
   GameState s;
+  s.heroName = "アレン";
   s.set(location, 2);
   s.set(floor, floorNo);
   return s;
 }
 
 TEST(BattleLayout, ControlsStandAtTheirDesignedPlaces) {
-  BattleRun battle(inCave(1));
-  battle.open(1);
-  EXPECT_EQ(battle.screen().widthTwips(), 9450);
-  EXPECT_EQ(battle.screen().heightTwips(), 8280);
-  EXPECT_EQ(battle.screen().caption(), "戦闘");
+  testing::HeadlessGame battle;
+  battle.rolls({1});  // the formation
+  battle.open(screens::kBattle, inCave(1));
+  EXPECT_EQ(battle.front().widthTwips(), 9450);
+  EXPECT_EQ(battle.front().heightTwips(), 8280);
+  EXPECT_EQ(battle.front().caption(), "戦闘");
   const struct {
     const char* name;
     Rect rect;
@@ -89,8 +90,9 @@ TEST(BattleLayout, ControlsStandAtTheirDesignedPlaces) {
 }
 
 TEST(BattleLayout, APlacedMonsterStandsOnItsBoxAtItsPicturesSize) {
-  BattleRun battle(inCave(3));
-  battle.open(9);  // a flying sword, a nymph and a flying shield
+  testing::HeadlessGame battle;
+  battle.rolls({9});  // the formation: a flying sword, a nymph and a flying shield
+  battle.open(screens::kBattle, inCave(3));
   EXPECT_EQ(battle.control("モンスター画像1").rect, (Rect{1977, 800, 1500, 3000}));
   EXPECT_EQ(battle.control("モンスター画像2").rect, (Rect{4380, 2150, 840, 1650}));
   EXPECT_EQ(battle.control("モンスター画像3").rect, (Rect{6150, 2300, 1500, 1500}));
@@ -101,8 +103,9 @@ TEST(BattleLayout, APlacedMonsterStandsOnItsBoxAtItsPicturesSize) {
 }
 
 TEST(BattleLayout, EveryFlowButtonAndThePotionPanelStartHidden) {
-  BattleRun battle(inCave(1));
-  battle.open(1);
+  testing::HeadlessGame battle;
+  battle.rolls({1});  // the formation
+  battle.open(screens::kBattle, inCave(1));
   for (const char* name : {"ボタン1",
                            "ボタン2",
                            "ボタン3",

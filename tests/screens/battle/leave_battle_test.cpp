@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "battle_fixture.h"
+#include "../headless_game.h"
+#include "screens/screen_names.h"
 
 namespace tv {
 namespace {
-
-using testing::BattleRun;
 
 // A hero in the cave on floor 1, strong enough to kill a slime with one blow.
 GameState heroInCave() {
@@ -26,13 +25,10 @@ GameState heroInCave() {
   return s;
 }
 
-GameState saved(const BattleRun& battle) {
-  return battle.saved();
-}
-
 TEST(LeaveBattle, AfterVictoryTheCaveOpensOnTheSavedRecord) {
-  BattleRun battle(heroInCave());
-  battle.open(1);
+  testing::HeadlessGame battle;
+  battle.rolls({1});  // the formation
+  battle.open(screens::kBattle, heroInCave());
   battle.click("普通攻撃");
   battle.rolls({1});
   battle.click("ボタン2");
@@ -44,14 +40,15 @@ TEST(LeaveBattle, AfterVictoryTheCaveOpensOnTheSavedRecord) {
   GameState expected = heroInCave();
   expected.set(gold, 11);
   expected.set(exp, 1);
-  EXPECT_EQ(saved(battle), expected);
+  EXPECT_EQ(battle.saved(), expected);
 }
 
 TEST(LeaveBattle, AfterFlightTheCaveOpensWithTheBattlesLossesAndNoGains) {
   GameState hero = heroInCave();
   hero.set(agility, 50);  // a coin: 1 escapes
-  BattleRun battle(hero);
-  battle.open(4);  // three slimes
+  testing::HeadlessGame battle;
+  battle.rolls({4});  // the formation: three slimes
+  battle.open(screens::kBattle, hero);
   battle.click("普通攻撃");
   battle.rolls({1});
   battle.click("ボタン1");  // a kill whose pay is lost by fleeing
@@ -66,21 +63,22 @@ TEST(LeaveBattle, AfterFlightTheCaveOpensWithTheBattlesLossesAndNoGains) {
   battle.click("防御終了");
   battle.rolls({1});
   battle.click("逃げる");
-  EXPECT_EQ(battle.lastSides(), 2);
+  EXPECT_EQ(battle.random.draws.back(), 2);
   battle.click("逃げ成功");
   ASSERT_NE(battle.app().front(), nullptr);
   EXPECT_EQ(battle.app().front()->name(), "精霊の洞窟");
   GameState expected = hero;
   expected.set(hp, 20 - 9 - 9 + 7);
   expected.set(potionA, 2);
-  EXPECT_EQ(saved(battle), expected);
+  EXPECT_EQ(battle.saved(), expected);
 }
 
 TEST(LeaveBattle, AfterDefeatTheTitleContinuesFromTheCavesSave) {
   GameState hero = heroInCave();
   hero.set(hp, 5);
-  BattleRun battle(hero);
-  battle.open(1);
+  testing::HeadlessGame battle;
+  battle.rolls({1});  // the formation
+  battle.open(screens::kBattle, hero);
   battle.click("アイテム");
   battle.rolls({1});
   battle.click("薬A");
@@ -93,12 +91,12 @@ TEST(LeaveBattle, AfterDefeatTheTitleContinuesFromTheCavesSave) {
   battle.click("防御終了");
   EXPECT_EQ(battle.caption("メッセージ1"), "アレンはこの世を去りました・・・");
   battle.click("終了");
-  ASSERT_EQ(battle.screen().name(), "タイトル");
-  EXPECT_EQ(saved(battle), hero);
+  ASSERT_EQ(battle.front().name(), "タイトル");
+  EXPECT_EQ(battle.saved(), hero);
   battle.click("ボタンcontinue");
   ASSERT_NE(battle.app().front(), nullptr);
   EXPECT_EQ(battle.app().front()->name(), "精霊の洞窟");
-  EXPECT_EQ(saved(battle), hero);
+  EXPECT_EQ(battle.saved(), hero);
 }
 
 TEST(Flight, TheDieShrinksWithAgilityAndTheSpiritBodysAgility) {
@@ -112,11 +110,12 @@ TEST(Flight, TheDieShrinksWithAgilityAndTheSpiritBodysAgility) {
     GameState hero = heroInCave();
     hero.set(agility, band.agility);
     hero.set(spiritAgility, band.bonus);
-    BattleRun battle(hero);
-    battle.open(1);
+    testing::HeadlessGame battle;
+    battle.rolls({1});  // the formation
+    battle.open(screens::kBattle, hero);
     battle.rolls({2});
     battle.click("逃げる");
-    EXPECT_EQ(battle.lastSides(), band.sides) << band.agility << " + " << band.bonus;
+    EXPECT_EQ(battle.random.draws.back(), band.sides) << band.agility << " + " << band.bonus;
     EXPECT_EQ(battle.caption("メッセージ1"), "逃げられなかった・・・");
   }
 }

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "battle_fixture.h"
+#include "../headless_game.h"
 #include "game/skill_marks.h"
+#include "screens/screen_names.h"
 
 namespace tv {
 namespace {
-
-using testing::BattleRun;
 
 struct SkillCase {
   const char* name;
@@ -42,6 +41,7 @@ const SkillCase kSkills[] = {
 // A hero with just `mp` MP, who may hold the learnt mark of the skill, and the unlock mark.
 GameState heroWith(int mpLeft, int markedSlot = 0) {
   GameState s;
+  s.heroName = "アレン";
   s.set(mp, mpLeft);
   s.set(maxMp, 200);
   s.set(hp, 30);
@@ -51,11 +51,20 @@ GameState heroWith(int mpLeft, int markedSlot = 0) {
   return s;
 }
 
+// Drops three icons on the drop areas 1, 2, 3 and presses the fire button.
+void fire(testing::HeadlessGame& battle, const char* a, const char* b, const char* c) {
+  battle.drop(a, "Image1");
+  battle.drop(b, "Image2");
+  battle.drop(c, "Image3");
+  battle.click("ボタンスキル発動");
+}
+
 TEST(SkillFiring, WithoutEnoughMpTheHeroDoesNothing) {
   for (const SkillCase& c : kSkills) {
-    BattleRun battle(heroWith(c.mp - 1));
-    battle.open(1);
-    battle.fire(c.word[0], c.word[1], c.word[2]);
+    testing::HeadlessGame battle;
+    battle.rolls({1});  // the formation
+    battle.open(screens::kBattle, heroWith(c.mp - 1));
+    fire(battle, c.word[0], c.word[1], c.word[2]);
     EXPECT_EQ(battle.caption("メッセージ1"), "アレンは何もできなかった。") << c.name;
     EXPECT_EQ(battle.slot(mp), c.mp - 1) << c.name;
     EXPECT_TRUE(battle.shown("防御へ")) << c.name;
@@ -65,9 +74,10 @@ TEST(SkillFiring, WithoutEnoughMpTheHeroDoesNothing) {
 
 TEST(SkillFiring, TheFirstFiringTeachesTheSkillAndSpendsItsMp) {
   for (const SkillCase& c : kSkills) {
-    BattleRun battle(heroWith(c.mp));
-    battle.open(1);
-    battle.fire(c.word[0], c.word[1], c.word[2]);
+    testing::HeadlessGame battle;
+    battle.rolls({1});  // the formation
+    battle.open(screens::kBattle, heroWith(c.mp));
+    fire(battle, c.word[0], c.word[1], c.word[2]);
     const std::string said = std::string("アレンは、") + c.name;
     if (c.learntSlot) {
       EXPECT_EQ(battle.caption("メッセージ1"), said + "を会得した。");
@@ -87,9 +97,10 @@ TEST(SkillFiring, TheFirstFiringTeachesTheSkillAndSpendsItsMp) {
 TEST(SkillFiring, ALearntSkillIsOnlyUnleashed) {
   for (const SkillCase& c : kSkills) {
     if (!c.learntSlot) continue;
-    BattleRun battle(heroWith(c.mp, c.learntSlot));
-    battle.open(1);
-    battle.fire(c.word[0], c.word[1], c.word[2]);
+    testing::HeadlessGame battle;
+    battle.rolls({1});  // the formation
+    battle.open(screens::kBattle, heroWith(c.mp, c.learntSlot));
+    fire(battle, c.word[0], c.word[1], c.word[2]);
     EXPECT_EQ(battle.caption("メッセージ1"), std::string("アレンは、") + c.name + "を放った！");
     EXPECT_EQ(battle.caption("メッセージ2"), "") << c.name;
   }
@@ -98,9 +109,10 @@ TEST(SkillFiring, ALearntSkillIsOnlyUnleashed) {
 TEST(SkillFiring, AnotherSkillsMarkDoesNotCountAsLearnt) {
   GameState hero = heroWith(10);
   hero.set(55, kLearntMarks[1]);
-  BattleRun battle(hero);
-  battle.open(1);
-  battle.fire("剣", "剣", "剣");
+  testing::HeadlessGame battle;
+  battle.rolls({1});  // the formation
+  battle.open(screens::kBattle, hero);
+  fire(battle, "剣", "剣", "剣");
   EXPECT_EQ(battle.caption("メッセージ1"), "アレンは、みだれ斬りを会得した。");
   EXPECT_EQ(battle.slot(55), kLearntMarks[0]);
 }
@@ -108,9 +120,10 @@ TEST(SkillFiring, AnotherSkillsMarkDoesNotCountAsLearnt) {
 TEST(SkillFiring, TheLastSkillNeedsTheUnlockMark) {
   GameState hero = heroWith(100);
   hero.set(finalSkillUnlock, 0);
-  BattleRun battle(hero);
-  battle.open(1);
-  battle.fire("盾", "盾", "盾");
+  testing::HeadlessGame battle;
+  battle.rolls({1});  // the formation
+  battle.open(screens::kBattle, hero);
+  fire(battle, "盾", "盾", "盾");
   EXPECT_EQ(battle.caption("メッセージ1"), "アレンは何もできなかった。");
   EXPECT_EQ(battle.slot(mp), 100);
   EXPECT_EQ(battle.slot(finalSkillUnlock), 0);
@@ -118,8 +131,9 @@ TEST(SkillFiring, TheLastSkillNeedsTheUnlockMark) {
 
 TEST(DropAreas, AnotherControlDroppedKeepsTheAreasCode) {
   GameState hero = heroWith(10);
-  BattleRun battle(hero);
-  battle.open(1);
+  testing::HeadlessGame battle;
+  battle.rolls({1});  // the formation
+  battle.open(screens::kBattle, hero);
   battle.drop("剣", "Image1");
   battle.drop("普通攻撃", "Image1");
   EXPECT_EQ(battle.control("Image1").picture, "command_attack");
@@ -132,9 +146,10 @@ TEST(DropAreas, AnotherControlDroppedKeepsTheAreasCode) {
 }
 
 TEST(DropAreas, OnlyTheNineIconsDragAndOnlyTheThreeAreasTakeDrops) {
-  BattleRun battle(heroWith(0));
-  battle.open(1);
-  for (const Control& c : battle.screen().controls()) {
+  testing::HeadlessGame battle;
+  battle.rolls({1});  // the formation
+  battle.open(screens::kBattle, heroWith(0));
+  for (const Control& c : battle.front().controls()) {
     const bool icon = c.name == "剣" || c.name == "盾" || c.name == "パンチ" ||
                       c.name == "キック" || c.name == "フェイント" || c.name == "火" ||
                       c.name == "水" || c.name == "風" || c.name == "土";

@@ -122,7 +122,7 @@ TEST(CreateScreen, ANameTooLongForTheSaveFileIsRefused) {
   game.type("名前", std::string(kLongestName + 1, 'a'));
   game.click("決定");
   EXPECT_EQ(game.dialogs.latest(), std::string(kNameTooLongText));
-  EXPECT_EQ(game.app.front()->name(), screens::kCreate);
+  EXPECT_EQ(game.app().front()->name(), screens::kCreate);
   EXPECT_FALSE(game.saves->load());
 
   game.type("名前", std::string(kLongestName, 'a'));

@@ -4,50 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "../headless_game.h"
 #include "game/cave_view.h"
-#include "screens/registry.h"
 #include "screens/screen_names.h"
-#include "script_services.h"
-#include "state/save_store.h"
-#include "ui/app.h"
 
 namespace tv {
 namespace {
 
-// Answers the Yes/No boxes from a queue and notes what the save file held at each question.
-class QuestionDialogs : public Dialogs {
- public:
-  explicit QuestionDialogs(const SaveStore& saves) : saves_(saves) {}
-  void message(const std::string&) override {}
-  bool ask(const std::string& text) override {
-    questions.push_back(text);
-    fileAtQuestion.push_back(saves_.load());
-    if (answers.empty()) {
-      ADD_FAILURE() << "no answer for " << text;
-      return false;
-    }
-    const bool yes = answers.front();
-    answers.erase(answers.begin());
-    return yes;
-  }
-
-  std::vector<bool> answers;
-  std::vector<std::string> questions;
-  std::vector<std::optional<GameState>> fileAtQuestion;
-
- private:
-  const SaveStore& saves_;
-};
-
 class CaveScreenTest : public ::testing::Test {
  protected:
-  CaveScreenTest() : dialogs_(*saves_) {
-    random_.setDefault(2);  // no monster unless a test queues a 1
+  CaveScreenTest() {
+    game_.random.setDefault(2);  // no monster unless a test queues a 1
   }
 
   // Writes the record and starts a program with the cave open on it.
@@ -55,32 +25,18 @@ class CaveScreenTest : public ::testing::Test {
     GameState record;
     record.heroName = "アレン";
     for (const auto& [slot, value] : slots) record.set(slot, value);
-    ASSERT_TRUE(saves_->save(record, [](int) { return 1; }));
+    game_.save(record);
     startCave();
   }
   // A fresh program that opens the cave on the save file as it is.
   void startCave() {
-    app_ = std::make_unique<App>(Services{dialogs_, random_, saves_}, gameScreens());
-    app_->replaceAll(screens::kCave);
+    game_.restart();
+    game_.open(screens::kCave);
     ASSERT_NE(cave(), nullptr);
   }
-  Screen* cave() const { return app_->find(screens::kCave); }
-  // The cave handed over to `next`: it is in front, or this build does not have it.
-  bool handedTo(const std::string& next) const {
-    if (app_->front()) return app_->front()->name() == next;
-    return !app_->unknownScreens().empty() && app_->unknownScreens().back() == next;
-  }
-  void keys(std::initializer_list<int> codes) {
-    for (int code : codes) app_->keyDown(cave()->id(), code, 0);
-  }
-  void click(const char* control) { app_->click(cave()->id(), control); }
-  GameState saved() const { return saves_->load().value(); }
-  const std::string& caption(const char* control) const { return cave()->find(control)->caption; }
+  Screen* cave() const { return game_.app().find(screens::kCave); }
 
-  std::shared_ptr<MemorySaveStore> saves_ = std::make_shared<MemorySaveStore>();
-  scenario::ScriptRandom random_;
-  QuestionDialogs dialogs_;
-  std::unique_ptr<App> app_;
+  testing::HeadlessGame game_;
 };
 
 constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
@@ -173,42 +129,42 @@ TEST_F(CaveScreenTest, DesignedLayout) {
 // entrance position, and the village opens. location stays 2 for the village to change.
 TEST_F(CaveScreenTest, ClimbingOutOfFloorOneSavesTwiceAndOpensTheVillage) {
   openCave({{floor, 1}, {posX, 0}, {posY, 1}, {gold, 321}});
-  dialogs_.answers = {true};
-  keys({kUp});
-  ASSERT_EQ(dialogs_.questions,
+  game_.dialogs.queueAnswer(true);
+  game_.keys({kUp});
+  ASSERT_EQ(game_.dialogs.questions,
             std::vector<std::string>{"町に戻る前に内容保存をお勧めします！階段をのぼりますか？"});
-  const GameState& first = dialogs_.fileAtQuestion[0].value();
+  const GameState& first = game_.dialogs.savedAtQuestion[0].value();
   EXPECT_EQ(first[location], 2);
   EXPECT_EQ(first[posY], 1);  // the position is not copied before this save
   EXPECT_EQ(first[gold], 321);
 
-  const GameState second = saved();
+  const GameState second = game_.saved();
   EXPECT_EQ(second[location], 2);
   EXPECT_EQ(second[floor], 1);
   EXPECT_EQ(second[posX], 0);
   EXPECT_EQ(second[posY], 0);
   EXPECT_EQ(second[gold], 321);
-  EXPECT_TRUE(handedTo(screens::kVillage));
+  EXPECT_TRUE(game_.handedTo(screens::kVillage));
   EXPECT_EQ(cave(), nullptr);
 }
 
 TEST_F(CaveScreenTest, AnsweringNoOnFloorOneStaysInTheCave) {
   openCave({{floor, 1}, {posX, 0}, {posY, 1}});
-  dialogs_.answers = {false};
-  keys({kUp});
+  game_.dialogs.queueAnswer(false);
+  game_.keys({kUp});
   ASSERT_NE(cave(), nullptr);
-  EXPECT_TRUE(app_->unknownScreens().empty());
-  EXPECT_EQ(caption("階数label"), "地下 1 階");
-  EXPECT_EQ(saved()[posY], 1);
+  EXPECT_TRUE(game_.app().unknownScreens().empty());
+  EXPECT_EQ(game_.caption("階数label"), "地下 1 階");
+  EXPECT_EQ(game_.saved()[posY], 1);
 }
 
 // A record naming floor 0 leaves the cave from the staircase even on No.
 TEST_F(CaveScreenTest, AFloorZeroRecordLeavesFromTheStaircaseWhateverTheAnswer) {
   openCave({{floor, 0}, {posX, 0}, {posY, 0}});
-  dialogs_.answers = {false};
-  keys({32});
-  EXPECT_EQ(saved()[floor], 1);
-  EXPECT_TRUE(handedTo(screens::kVillage));
+  game_.dialogs.queueAnswer(false);
+  game_.keys({32});
+  EXPECT_EQ(game_.saved()[floor], 1);
+  EXPECT_TRUE(game_.handedTo(screens::kVillage));
 }
 
 struct Exit {
@@ -320,11 +276,11 @@ TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
   for (const Exit& exit : exits) {
     SCOPED_TRACE(exit.what);
     openCave(exit.record);
-    for (int roll : exit.rolls) random_.queue(roll);
-    dialogs_.answers = exit.answers;
-    for (int key : exit.keys) keys({key});
-    click(exit.control);
-    const GameState file = saved();
+    for (int roll : exit.rolls) game_.random.queue(roll);
+    for (bool yes : exit.answers) game_.dialogs.queueAnswer(yes);
+    for (int key : exit.keys) game_.keys({key});
+    game_.click(exit.control);
+    const GameState file = game_.saved();
     EXPECT_EQ(file[location], 2);
     EXPECT_EQ(file[floor], exit.floor);
     EXPECT_EQ(file[posX], exit.posX);
@@ -332,9 +288,9 @@ TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
     EXPECT_EQ(file[bossId], exit.bossId);
     EXPECT_EQ(cave(), nullptr);
     if (exit.opens) {
-      EXPECT_TRUE(handedTo(exit.opens)) << exit.opens;
+      EXPECT_TRUE(game_.handedTo(exit.opens)) << exit.opens;
     } else {
-      EXPECT_TRUE(app_->ended());
+      EXPECT_TRUE(game_.app().ended());
     }
   }
 }
@@ -343,13 +299,13 @@ TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
 // shut again.
 TEST_F(CaveScreenTest, ReturningPutsTheHeroBackOnHisCell) {
   openCave({{floor, 1}, {posX, 5}, {posY, 6}});
-  keys({kDown, kDown});
-  ASSERT_NE(caption("マップメイン画面"), cave::viewText(cave::CaveGrid::level(), 7, 10));
-  click("Image1");
+  game_.keys({kDown, kDown});
+  ASSERT_NE(game_.caption("マップメイン画面"), cave::viewText(cave::CaveGrid::level(), 7, 10));
+  game_.click("Image1");
   startCave();
-  EXPECT_EQ(caption("マップメイン画面"), cave::viewText(cave::CaveGrid::level(), 7, 10));
-  EXPECT_EQ(caption("横座標label"), "X = 5");
-  EXPECT_EQ(caption("縦座標label"), "Y = 8");
+  EXPECT_EQ(game_.caption("マップメイン画面"), cave::viewText(cave::CaveGrid::level(), 7, 10));
+  EXPECT_EQ(game_.caption("横座標label"), "X = 5");
+  EXPECT_EQ(game_.caption("縦座標label"), "Y = 8");
 }
 
 }  // namespace

@@ -2,14 +2,11 @@
 // other place it saves and closes, and the program ends with no window left.
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <memory>
 #include <string>
 
-#include "screens/registry.h"
+#include "../headless_game.h"
 #include "screens/screen_names.h"
-#include "script_services.h"
-#include "state/save_store.h"
-#include "ui/app.h"
 
 namespace tv {
 namespace {
@@ -25,19 +22,19 @@ struct BackCase {
   const char* opens;  // null: nothing opens
 };
 
-class StatusBack : public testing::TestWithParam<BackCase> {
- protected:
-  void SetUp() override {
-    registry_ = gameScreens();
-    for (const char* place : {screens::kVillage, screens::kCave}) {
-      registry_[place] = [place](App& app) { return std::make_unique<Destination>(app, place); };
-    }
+// The game's screens with stand-ins for the village and the cave.
+ScreenRegistry withStandIns() {
+  ScreenRegistry registry = gameScreens();
+  for (const char* place : {screens::kVillage, screens::kCave}) {
+    registry[place] = [place](App& app) { return std::make_unique<Destination>(app, place); };
   }
+  return registry;
+}
 
-  std::shared_ptr<MemorySaveStore> saves_ = std::make_shared<MemorySaveStore>();
-  ScreenRegistry registry_;
-  scenario::ScriptDialogs dialogs_;
-  scenario::ScriptRandom random_;
+class StatusBack : public ::testing::TestWithParam<BackCase> {
+ protected:
+  const ScreenRegistry registry_ = withStandIns();
+  testing::HeadlessGame game_{testing::HeadlessGame::Save::InMemory, registry_};
 };
 
 TEST_P(StatusBack, SavesAndGoesWhereTheHeroCameFrom) {
@@ -45,13 +42,10 @@ TEST_P(StatusBack, SavesAndGoesWhereTheHeroCameFrom) {
   hero.heroName = "アレン";
   hero.set(location, GetParam().location);
   hero.set(intellect, 26);  // the visit sets weaponNameA to 2, which the save must carry
-  ASSERT_TRUE(saves_->save(hero, [](int) { return 1; }));
+  game_.open(screens::kStatus, hero);
+  game_.click("戻るアイコン");
 
-  App app({dialogs_, random_, saves_}, registry_);
-  app.replaceAll(screens::kStatus);
-  ASSERT_NE(app.front(), nullptr);
-  app.click(app.front()->id(), "戻るアイコン");
-
+  const App& app = game_.app();
   EXPECT_EQ(app.find(screens::kStatus), nullptr);
   EXPECT_TRUE(app.unknownScreens().empty());
   if (GetParam().opens) {
@@ -62,18 +56,17 @@ TEST_P(StatusBack, SavesAndGoesWhereTheHeroCameFrom) {
   } else {
     EXPECT_TRUE(app.ended());
   }
-  const std::optional<GameState> saved = saves_->load();
-  ASSERT_TRUE(saved);
-  EXPECT_EQ((*saved)[weaponNameA], 2);
-  EXPECT_EQ((*saved)[location], GetParam().location);
-  EXPECT_EQ(dialogs_.shown(), 0);
+  const GameState saved = game_.saved();
+  EXPECT_EQ(saved[weaponNameA], 2);
+  EXPECT_EQ(saved[location], GetParam().location);
+  EXPECT_EQ(game_.dialogs.shown(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByLocation, StatusBack,
-                         testing::Values(BackCase{1, screens::kVillage},
-                                         BackCase{2, screens::kCave}, BackCase{0, nullptr},
-                                         BackCase{3, nullptr}, BackCase{-1, nullptr}),
-                         [](const testing::TestParamInfo<BackCase>& info) {
+                         ::testing::Values(BackCase{1, screens::kVillage},
+                                           BackCase{2, screens::kCave}, BackCase{0, nullptr},
+                                           BackCase{3, nullptr}, BackCase{-1, nullptr}),
+                         [](const ::testing::TestParamInfo<BackCase>& info) {
                            const int place = info.param.location;
                            return place < 0 ? "Minus" + std::to_string(-place)
                                             : "Location" + std::to_string(place);

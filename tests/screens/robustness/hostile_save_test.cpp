@@ -27,16 +27,16 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
 // Continue from the title of a fresh program on tv_data as it is; true when the load was
 // refused, which ends the program.
 bool continueRefused(testing::HeadlessGame& game) {
-  App app({game.dialogs, game.random, saveFolder(game.dir)}, gameScreens());
-  app.start();
+  game.restart();
+  game.app().start();
   const int boxesBefore = game.dialogs.shown();
-  app.click(app.front()->id(), "ボタンcontinue");
+  game.click("ボタンcontinue");
   const bool refused = game.dialogs.shown() == boxesBefore + 1 &&
                        game.dialogs.latest() == std::string(kLoadFailedText);
-  EXPECT_EQ(refused, app.ended());
+  EXPECT_EQ(refused, game.app().ended());
   if (!refused) {
     EXPECT_EQ(game.dialogs.shown(), boxesBefore);
-    EXPECT_EQ(app.front()->name(), screens::kClosing);
+    EXPECT_EQ(game.front().name(), screens::kClosing);
   }
   return refused;
 }
@@ -116,12 +116,13 @@ TEST(HostileSaveFile, ADirectoryNamedTvDataCannotBeLoadedOrSavedOver) {
   GameState hero = closingScreenHero();
   hero.set(location, 1);
   game.save(hero);
+  game.restart();
   game.open(screens::kVillage);
   fs::remove(game.dir / kSaveFileName);
   fs::create_directory(game.dir / kSaveFileName);
   game.click("Image3");
   EXPECT_EQ(game.dialogs.latest(), std::string(kSaveFailedText));
-  EXPECT_TRUE(game.app.ended());
+  EXPECT_TRUE(game.app().ended());
   EXPECT_TRUE(fs::is_directory(game.dir / kSaveFileName));
   EXPECT_EQ(std::distance(fs::directory_iterator(game.dir), fs::directory_iterator()), 1);
 }
@@ -141,7 +142,7 @@ TEST(HostileSaveFile, AReadOnlyWorkingDirectoryKeepsThePreviousSave) {
   game.click("Image3");  // save and quit
   chmod(game.dir.c_str(), 0755);
   EXPECT_EQ(game.dialogs.latest(), std::string(kSaveFailedText));
-  EXPECT_TRUE(game.app.ended());
+  EXPECT_TRUE(game.app().ended());
   EXPECT_EQ(readBytes(game.dir / kSaveFileName), before);
 }
 

@@ -5,19 +5,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
-#include "screens/registry.h"
+#include "../headless_game.h"
 #include "screens/screen_names.h"
-#include "script_services.h"
-#include "state/save_file.h"
-#include "ui/app.h"
 
 namespace tv {
 namespace {
 
 namespace fs = std::filesystem;
 
-class VanishedDirectory : public testing::Test {
+class VanishedDirectory : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "talveron-gone.XXXXXX").string();
@@ -26,34 +24,31 @@ class VanishedDirectory : public testing::Test {
     GameState hero;
     hero.set(location, 1);
     hero.heroName = "アレン";
-    ASSERT_TRUE(saveGame(".", hero, [](int n) { return n; }));
+    game_.save(hero);
     gone_ = pattern;
   }
   void TearDown() override { ASSERT_EQ(chdir(previous_.c_str()), 0); }
 
   const fs::path previous_ = fs::current_path();
   fs::path gone_;
-  scenario::ScriptDialogs dialogs_;
-  scenario::ScriptRandom random_;
+  testing::HeadlessGame game_{testing::HeadlessGame::Save::InWorkingDirectory};
 };
 
 TEST_F(VanishedDirectory, ASaveFailsWithItsBox) {
-  App app({dialogs_, random_, saveFolder(".")}, gameScreens());
-  app.replaceAll(screens::kVillage);
-  ASSERT_EQ(app.front()->name(), screens::kVillage);
+  game_.open(screens::kVillage);
+  ASSERT_EQ(game_.front().name(), screens::kVillage);
   fs::remove_all(gone_);
-  app.click(app.front()->id(), "Image3");  // save and quit
-  EXPECT_EQ(dialogs_.latest(), std::string(kSaveFailedText));
-  EXPECT_TRUE(app.ended());
+  game_.click("Image3");  // save and quit
+  EXPECT_EQ(game_.dialogs.latest(), std::string(kSaveFailedText));
+  EXPECT_TRUE(game_.app().ended());
 }
 
 TEST_F(VanishedDirectory, ContinueFailsWithTheLoadBox) {
   fs::remove_all(gone_);
-  App app({dialogs_, random_, saveFolder(".")}, gameScreens());
-  app.start();
-  app.click(app.front()->id(), "ボタンcontinue");
-  EXPECT_EQ(dialogs_.latest(), std::string(kLoadFailedText));
-  EXPECT_TRUE(app.ended());
+  game_.app().start();
+  game_.click("ボタンcontinue");
+  EXPECT_EQ(game_.dialogs.latest(), std::string(kLoadFailedText));
+  EXPECT_TRUE(game_.app().ended());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void buyAndLeave(testing::HeadlessGame& game, const char* picture) {
 TEST(VillageHandOff, StatusSavesLocationOneAndTheShopping) {
   testing::HeadlessGame game;
   buyAndLeave(game, "Image2");
-  EXPECT_EQ(game.app.find(screens::kVillage), nullptr);
+  EXPECT_EQ(game.app().find(screens::kVillage), nullptr);
   EXPECT_TRUE(game.handedTo(screens::kStatus));
   const GameState saved = game.saved();
   EXPECT_EQ(saved[location], 1);
@@ -44,7 +44,7 @@ TEST(VillageHandOff, StatusSavesLocationOneAndTheShopping) {
 TEST(VillageHandOff, CaveSavesTheVillagesRecord) {
   testing::HeadlessGame game;
   buyAndLeave(game, "Image7");
-  EXPECT_EQ(game.app.find(screens::kVillage), nullptr);
+  EXPECT_EQ(game.app().find(screens::kVillage), nullptr);
   EXPECT_TRUE(game.handedTo(screens::kCave));
   const GameState saved = game.saved();
   EXPECT_EQ(saved[location], 1);
@@ -55,8 +55,8 @@ TEST(VillageHandOff, CaveSavesTheVillagesRecord) {
 TEST(VillageHandOff, SaveAndQuitSavesLocationOneAndEnds) {
   testing::HeadlessGame game;
   buyAndLeave(game, "Image3");
-  EXPECT_TRUE(game.app.ended());
-  EXPECT_TRUE(game.app.unknownScreens().empty());
+  EXPECT_TRUE(game.app().ended());
+  EXPECT_TRUE(game.app().unknownScreens().empty());
   EXPECT_EQ(game.dialogs.shown(), 0);
   const GameState saved = game.saved();
   EXPECT_EQ(saved[location], 1);

@@ -68,22 +68,38 @@ void Desktop::closeBox(ScreenId screen) {
 
 bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   if (clickGuard_.drops(watched, event)) return true;
-  const bool keyPress = event->type() == QEvent::KeyPress;
-  if (!watched->isWidgetType() || (!keyPress && event->type() != QEvent::MouseButtonPress)) {
+  const QEvent::Type type = event->type();
+  const bool keyPress = type == QEvent::KeyPress;
+  if (!watched->isWidgetType() ||
+      (!keyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress)) {
     return false;
   }
   auto* window = dynamic_cast<ScreenWindow*>(static_cast<QWidget*>(watched)->window());
   if (!window) return false;
-  window->noteKeyboardInUse(keyPress);
-  if (!keyPress) return false;
+  if (type == QEvent::MouseButtonPress) {
+    window->noteKeyboardInUse(false);
+    return false;
+  }
+  if (keyPress) window->noteKeyboardInUse(true);
   // The window of a screen that has closed takes no keys at all.
   const Screen* screen = app_.find(window->screenId());
-  if (!screen) return true;
+  if (!screen) return keyPress;
+  if (!screen->keyPreview()) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (!screen->keyPreview() || window->keepsFromPreview(*key)) return false;
-  app_.keyDown(screen->id(), keyCodeFor(key->key()), shiftStateFor(key->modifiers()));
-  sync();
-  return true;
+  constexpr int kShiftHeld = 1;
+  if (!keyPress) {
+    if (!window->releasesLoneShift(*key)) return false;
+    app_.keyDown(screen->id(), keyCodeFor(Qt::Key_Shift), kShiftHeld);
+    sync();
+    return true;
+  }
+  const ScreenWindow::PreviewedKey route = window->previewKey(*key);
+  if (route.keptShiftFirst) app_.keyDown(screen->id(), keyCodeFor(Qt::Key_Shift), kShiftHeld);
+  if (route.toScreen) {
+    app_.keyDown(screen->id(), keyCodeFor(key->key()), shiftStateFor(key->modifiers()));
+  }
+  if (route.keptShiftFirst || route.toScreen) sync();
+  return route.toScreen;
 }
 
 void Desktop::refresh() {

@@ -45,8 +45,10 @@ class Desktop : public QObject {
   void closeBox(ScreenId screen);
 
  protected:
-  // Key preview: every key press in a screen's window goes to the screen first. The second
-  // click of a double-click never reaches what the first one brought up.
+  // Key preview: every key press in a screen's window goes to the screen first, but those the
+  // window keeps for moving the focus and activating a control. The second click of a
+  // double-click never reaches what the first one brought up. Notes whether the player last used
+  // the keyboard or the mouse.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "desktop/control_label.h"
 #include "desktop/desktop.h"
@@ -207,7 +208,10 @@ void ScreenWindow::orderTabStops() {
   for (size_t i = 0; i < items_.size(); ++i) {
     if (items_[i].widget->focusPolicy() == Qt::NoFocus) continue;
     focusable.push_back(i);
-    places.emplace_back(items_[i].widget->mapTo(this, QPoint(0, 0)), items_[i].widget->size());
+    // The options of a frame are read where the frame stands, in the order of the table.
+    const QWidget* outermost = items_[i].widget;
+    while (outermost->parentWidget() != this) outermost = outermost->parentWidget();
+    places.push_back(outermost->geometry());
   }
   QWidget* previous = nullptr;
   for (size_t index : tabOrder(places)) {
@@ -231,10 +235,22 @@ const ScreenWindow::Item* ScreenWindow::focusedItem() const {
   return nullptr;
 }
 
-bool ScreenWindow::keepsFromPreview(const QKeyEvent& event) const {
-  const int key = event.key();
-  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return true;
-  return isActivationKey(key) && focusedItem();
+ScreenWindow::PreviewedKey ScreenWindow::previewKey(const QKeyEvent& press) {
+  const int key = press.key();
+  const bool shiftWaiting = std::exchange(shiftKept_, false);
+  if (key == Qt::Key_Shift && focusedItem()) {
+    shiftKept_ = true;
+    return {};
+  }
+  // The Shift of Shift+Tab goes nowhere.
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return {};
+  return {.toScreen = !(isActivationKey(key) && focusedItem()), .keptShiftFirst = shiftWaiting};
+}
+
+bool ScreenWindow::releasesLoneShift(const QKeyEvent& release) {
+  const bool lone = release.key() == Qt::Key_Shift && shiftKept_;
+  if (lone) shiftKept_ = false;
+  return lone;
 }
 
 void ScreenWindow::activate(const Item& item) {

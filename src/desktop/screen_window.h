@@ -25,9 +25,17 @@ class ScreenWindow : public QWidget {
   void refresh(const Screen& screen);
   // The player's last input came from the keyboard (or else the mouse): the focus mark shows.
   void noteKeyboardInUse(bool inUse);
-  // A key the window keeps from a screen that previews keys: Tab and Shift+Tab move the focus,
-  // and Space and Enter activate a control while one has the focus.
-  bool keepsFromPreview(const QKeyEvent& event) const;
+  // Where a key press goes in a window whose screen previews keys. Tab and Shift+Tab move the
+  // focus and Space and Enter activate the focused control; every other key goes to the screen.
+  // While a control has the focus, a Shift press waits to see whether Tab follows: with any other
+  // key the screen gets the Shift first.
+  struct PreviewedKey {
+    bool toScreen = false;
+    bool keptShiftFirst = false;
+  };
+  PreviewedKey previewKey(const QKeyEvent& press);
+  // A Shift that was kept and went up with no other key pressed: the screen gets it after all.
+  bool releasesLoneShift(const QKeyEvent& release);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -70,6 +78,7 @@ class ScreenWindow : public QWidget {
   std::vector<Item> items_;
   std::vector<size_t> tabStops_;  // focusable items in reading order
   bool tabStopsMoved_ = false;
+  bool shiftKept_ = false;
   std::string held_;  // the icon picked up from the keyboard
   FocusMark* mark_ = nullptr;
 };

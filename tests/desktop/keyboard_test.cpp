@@ -28,6 +28,7 @@ class KeyboardTest : public QObject {
   void cleanup();
   void aWindowOpensWithNoControlFocused();
   void tabVisitsTheControlsInReadingOrderSkippingHiddenOnes();
+  void theFocusMarkShowsFromTheKeyboardUntilTheMouse();
   void spaceAndEnterDoWhatAClickDoes();
   void arrowKeysMoveBetweenTheOptionsOfAGroup();
   void theCaveTakesEveryKeyButTabAndTheFocusedControlsSpaceAndEnter();
@@ -121,6 +122,21 @@ void KeyboardTest::tabVisitsTheControlsInReadingOrderSkippingHiddenOnes() {
   QCOMPARE(focused(), QString("盾"));
 }
 
+void KeyboardTest::theFocusMarkShowsFromTheKeyboardUntilTheMouse() {
+  open("戦闘");
+  const QWidget* fire = window_->findChild<QWidget*>("火");
+  // The gold line runs two pixels outside the control.
+  const QPoint onTheMark = fire->mapTo(window_, QPoint(fire->width() / 2, -2));
+  auto pixel = [&] { return window_->grab().toImage().pixelColor(onTheMark).rgb() & 0xFFFFFF; };
+  const QRgb unmarked = pixel();
+  while (focused() != "火") press(Qt::Key_Tab);
+  QCOMPARE(pixel(), QRgb(0xE8C040));
+  // A mouse press anywhere in the window puts the mark away; the focus stays where it was.
+  QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+  QCOMPARE(pixel(), unmarked);
+  QCOMPARE(focused(), QString("火"));
+}
+
 void KeyboardTest::spaceAndEnterDoWhatAClickDoes() {
   // A picture button: Space on 続きから continues into the village.
   open("タイトル", {{tv::location, 1}});
@@ -171,9 +187,19 @@ void KeyboardTest::theCaveTakesEveryKeyButTabAndTheFocusedControlsSpaceAndEnter(
   // Any other key still gives the hint.
   press(Qt::Key_A);
   QCOMPARE(dialogs_.shown(), 1);
+  // Shift+Tab moves back without a word from the cave; a Shift pressed alone still gives the hint.
+  press(Qt::Key_Tab);
+  QCOMPARE(focused(), QString("Image2"));
+  QTest::keyPress(static_cast<QWidget*>(nullptr), Qt::Key_Shift);
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_Shift, Qt::ShiftModifier);
+  QCOMPARE(focused(), QString("Image1"));
+  QCOMPARE(dialogs_.shown(), 1);
+  QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Shift);
+  QCOMPARE(dialogs_.shown(), 2);
   // Space on the focused status picture opens the status screen.
   press(Qt::Key_Space);
-  QCOMPARE(dialogs_.shown(), 1);
+  QCOMPARE(dialogs_.shown(), 2);
   QCOMPARE(app_->front()->name(), std::string("ステータス"));
 }
 

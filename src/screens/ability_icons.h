@@ -11,7 +11,7 @@ namespace tv {
 
 struct AbilityIcon {
   IconCode code;
-  const char* control;
+  const char* control;  // named by the ability or element it stands for
   const char* picture;
 };
 
@@ -35,12 +35,18 @@ inline IconCode iconCodeOf(std::string_view control) {
   return kNoIcon;
 }
 
+// The icon of a code; null for kNoIcon.
+inline const AbilityIcon* abilityIcon(IconCode code) {
+  for (const auto& icon : kAbilityIcons) {
+    if (icon.code == code) return &icon;
+  }
+  return nullptr;
+}
+
 // The picture of an icon.
 inline const char* iconPicture(IconCode code) {
-  for (const auto& icon : kAbilityIcons) {
-    if (icon.code == code) return icon.picture;
-  }
-  return "";
+  const AbilityIcon* icon = abilityIcon(code);
+  return icon ? icon->picture : "";
 }
 
 }  // namespace tv

@@ -79,6 +79,10 @@ class Screen {
   void setCaption(std::string_view name, std::string text) {
     control(name).caption = std::move(text);
   }
+  // What a screen reader names the control by, where its caption and tip do not say it.
+  void setSpoken(std::string_view name, std::string text) {
+    control(name).spoken = std::move(text);
+  }
   void setVisible(std::string_view name, bool visible) { control(name).visible = visible; }
   void setEnabled(std::string_view name, bool enabled) { control(name).enabled = enabled; }
   void setKeyPreview(bool on) { keyPreview_ = on; }

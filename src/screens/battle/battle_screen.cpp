@@ -7,11 +7,23 @@
 #include "screens/battle/potion_icons.h"
 #include "screens/monster_looks.h"
 #include "screens/screen_names.h"
+#include "screens/spoken_potion.h"
 #include "ui/app.h"
 
 namespace tv {
 
 using namespace battle;
+
+namespace {
+
+// "ドロップエリア1、火": the area's number and the icon dropped on it, or 空き while it is empty.
+std::string spokenDropArea(const Battle& battle, int k) {
+  const AbilityIcon* icon = abilityIcon(IconCode{battle.word[k - 1]});
+  const char* held = !battle.wordFilled[k - 1] ? "空き" : icon ? icon->control : "";
+  return "ドロップエリア" + decimal(k) + "、" + held;
+}
+
+}  // namespace
 
 void BattleScreen::load() {
   if (!loadGame()) return;
@@ -96,6 +108,7 @@ void BattleScreen::present() {
   // An emptied drop area takes the empty picture of Image4.
   for (int k = 1; k <= 3; ++k) {
     if (!battle_.wordFilled[k - 1]) control(kDropAreas[k - 1]).picture = find("Image4")->picture;
+    setSpoken(kDropAreas[k - 1], spokenDropArea(battle_, k));
   }
   setVisible("ボタンスキル発動", battle_.wordComplete());
   setCommandsEnabled(phase.commandsOpen);
@@ -115,6 +128,7 @@ void BattleScreen::present() {
   if (phase.choice == BattleChoice::Potion) {
     for (size_t i = 0; i < kPotions.size(); ++i) {
       setCaption(kPotionIcons[i].countLabel, decimal(record_[kPotions[i].countSlot]));
+      setSpoken(kPotionIcons[i].control, spokenPotion(i, record_));
     }
   }
   setPotionPanelVisible(phase.choice == BattleChoice::Potion);

@@ -39,19 +39,24 @@ CreateScreen::CreateScreen(App& app)
     : GameScreen(app, screens::kCreate, screens::kCreate, 5670, 6780) {
   add(rectangle("顔絵", {120, 120, 2040, 2040}, theme::kNight));
   addPortraits({60, 60, 1920, 1920}, "顔絵");
-  add(button("左", {120, 2250, 510, 360}, "＜"));
+  add(button("左", {120, 2250, 510, 360}, "＜").spokenAs("前の顔絵"));
   add(label("キャラクターナンバー", {690, 2295, 900, 270}, "1").aligned(Align::Center).bold());
-  add(button("右", {1650, 2250, 510, 360}, "＞"));
+  add(button("右", {1650, 2250, 510, 360}, "＞").spokenAs("次の顔絵"));
 
   add(label("Label2", {2340, 180, 1470, 270}, "キャラクター名 ： "));
-  add(textBox("名前", {3810, 120, 1740, 330}));
+  // The boxes and lists are read by what they ask for, not by what has been typed into them.
+  add(textBox("名前", {3810, 120, 1740, 330}).spokenAs("キャラクター名"));
   add(frame("性別", {2340, 540, 3210, 630}, "性別"));
   add(option("男", {240, 270, 900, 270}, "男").in("性別").checked());
   add(option("女", {1500, 270, 900, 270}, "女").in("性別"));
   add(label("Label3", {2340, 1350, 1080, 270}, "生年月日 ："));
-  add(comboBox("月", {3420, 1290, 720, 330}, "1").withItems(numberItems(12)));
+  add(comboBox("月", {3420, 1290, 720, 330}, "1")
+          .withItems(numberItems(12))
+          .spokenAs("生年月日の月"));
   add(label("Label4", {4200, 1350, 240, 270}, "月"));
-  add(comboBox("日", {4500, 1290, 720, 330}, "1").withItems(numberItems(31)));
+  add(comboBox("日", {4500, 1290, 720, 330}, "1")
+          .withItems(numberItems(31))
+          .spokenAs("生年月日の日"));
   add(label("Label5", {5280, 1350, 240, 270}, "日"));
   add(label("Label1", {2340, 1740, 3210, 900},
             "各質問の、選択する答えによって、作成されるキャラクターのパラメーターは変化します。"

@@ -33,9 +33,10 @@ CaveScreen::CaveScreen(App& app) : GameScreen(app, screens::kCave, "精霊の洞
   add(label(cave::kRowLabel, {3600, 960, 945, 240}, "Y = 0")
           .colors(kWhite, kWorkspace)
           .aligned(Align::Center));
-  add(picture("Image1", {3600, 1440, 495, 495}, "icon_status"));
+  // The two pictures are read by the captions under them.
+  add(picture("Image1", {3600, 1440, 495, 495}, "icon_status").spokenAs("ステータス"));
   add(label("Label1", {3600, 2040, 810, 180}, "ステータス").colors(kWhite, kNoColor));
-  add(picture("Image2", {3600, 2400, 495, 495}, "icon_save_quit"));
+  add(picture("Image2", {3600, 2400, 495, 495}, "icon_save_quit").spokenAs("保存終了"));
   add(label("Label2", {3600, 3000, 720, 180}, "保存終了").colors(kWhite, kNoColor));
 
   add(rectangle("Shape1", {4680, 240, 1815, 2175}, kLightBlue));

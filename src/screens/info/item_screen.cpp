@@ -5,6 +5,7 @@
 #include "screens/info/info_style.h"
 #include "screens/potion_pictures.h"
 #include "screens/screen_names.h"
+#include "screens/spoken_potion.h"
 #include "ui/app.h"
 
 namespace tv {
@@ -110,17 +111,20 @@ ItemScreen::ItemScreen(App& app) : GameScreen(app, screens::kItems, screens::kIt
 void ItemScreen::load() {
   if (!loadGame()) return;
   showHeroPanel();
-  for (size_t i = 0; i < kPotions.size(); ++i) {
-    setCaption(kPotionIcons[i].count, decimal(record_[kPotions[i].countSlot]));
-  }
+  for (size_t i = 0; i < kPotions.size(); ++i) showPotionCount(i);
   setCaption("イベントアイテム", eventItems(record_));
+}
+
+void ItemScreen::showPotionCount(size_t index) {
+  setCaption(kPotionIcons[index].count, decimal(record_[kPotions[index].countSlot]));
+  setSpoken(kPotionIcons[index].icon, spokenPotion(index, record_));
 }
 
 void ItemScreen::drink(int index) {
   const Potion& potion = kPotions[index];
   if (record_[potion.countSlot] < 1) return;
   record_.add(potion.countSlot, -1);
-  setCaption(kPotionIcons[index].count, decimal(record_[potion.countSlot]));
+  showPotionCount(index);
   int d7 = 0;
   if (potion.effect != PotionEffect::Full) {
     app().random().reseed();

@@ -15,6 +15,8 @@ class ItemScreen : public GameScreen {
  private:
   // Drinks one of the potion kPotions[index] shows on icon Image<index + 1>.
   void drink(int index);
+  // Shows how many of kPotions[index] the hero holds, beside its icon and in the icon's name.
+  void showPotionCount(size_t index);
   void backToStatus();
 };
 

@@ -30,7 +30,7 @@ constexpr Attribute kAttributes[] = {
 struct Ability {
   const char* icon;
   const char* asset;
-  const char* value;  // the label under the icon
+  const char* value;  // the label under the icon, named by the ability it shows
   const char* help;   // what a click on the icon explains
 };
 
@@ -161,7 +161,12 @@ void StatusScreen::showStatus() {
       record_[windValue],
       record_[earthValue],
   };
-  for (int i = 0; i < 8; ++i) setCaption(kAbilities[i].value, decimal(shown[i]));
+  // An icon is read by its ability and the value under it ("剣、17"); its tip tells what it means.
+  for (int i = 0; i < 8; ++i) {
+    const Ability& ability = kAbilities[i];
+    setCaption(ability.value, decimal(shown[i]));
+    setSpoken(ability.icon, std::string(ability.value) + "、" + decimal(shown[i]));
+  }
 
   setCaption("お金表示", "ＧＯＬＤ：" + decimal(record_[gold]));
 }

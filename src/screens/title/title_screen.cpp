@@ -9,8 +9,20 @@ namespace tv {
 
 namespace {
 
-constexpr const char* kButtons[] = {"ボタンnewgame", "ボタンcontinue", "ボタンstaff", "ボタンabout",
-                                    "ボタンexit"};
+// The five picture buttons, from top to bottom, and what a screen reader calls each.
+struct TitleButton {
+  const char* control;
+  const char* picture;
+  const char* spoken;
+};
+
+constexpr TitleButton kButtons[] = {
+    {"ボタンnewgame", "button_newgame", "新しいゲーム"},
+    {"ボタンcontinue", "button_continue", "続きから"},
+    {"ボタンstaff", "button_staff", "スタッフ"},
+    {"ボタンabout", "button_about", "バージョン情報"},
+    {"ボタンexit", "button_exit", "終了"},
+};
 
 }  // namespace
 
@@ -35,10 +47,10 @@ TitleScreen::TitleScreen(App& app) : Screen(app, screens::kTitle, "TALVERON", 66
           .withFont(theme::kMincho, 12, true)
           .colors(theme::kGold, kNoColor)
           .aligned(Align::Center));
-  const char* assets[] = {"button_newgame", "button_continue", "button_staff", "button_about",
-                          "button_exit"};
   for (int i = 0; i < 5; ++i) {
-    add(picture(kButtons[i], {1807, 5100 + i * 780, 3000, 750}, assets[i]));
+    const TitleButton& choice = kButtons[i];
+    add(picture(choice.control, {1807, 5100 + i * 780, 3000, 750}, choice.picture)
+            .spokenAs(choice.spoken));
   }
   add(label("Label1", {4200, 9000, 2280, 210}, "２００２製作")
           .withFont(theme::kMincho, 9)
@@ -53,7 +65,7 @@ TitleScreen::TitleScreen(App& app) : Screen(app, screens::kTitle, "TALVERON", 66
 }
 
 void TitleScreen::setButtonsEnabled(bool enabled) {
-  for (const char* name : kButtons) setEnabled(name, enabled);
+  for (const TitleButton& choice : kButtons) setEnabled(choice.control, enabled);
 }
 
 void TitleScreen::askForNewGame() {

@@ -6,6 +6,7 @@
 #include "game/potions.h"
 #include "screens/potion_pictures.h"
 #include "screens/screen_names.h"
+#include "screens/spoken_potion.h"
 #include "screens/theme.h"
 #include "ui/app.h"
 
@@ -67,7 +68,9 @@ VillageScreen::VillageScreen(App& app)
   for (int i = 0; i < 6; ++i) {
     const int left = 390 + (i % 3) * 1500;
     const int top = 780 + (i / 3) * 1950;
-    add(picture(kPlaces[i].picture, {left, top, 960, 960}, kPlaces[i].asset));
+    // Each place's picture is read by the caption under it.
+    add(picture(kPlaces[i].picture, {left, top, 960, 960}, kPlaces[i].asset)
+            .spokenAs(kPlaces[i].caption));
     add(label(kPlaces[i].label, {left - 150, top + 1020, 1260, 255}, kPlaces[i].caption)
             .colors(theme::kNight, theme::kParchment)
             .aligned(Align::Center)
@@ -122,7 +125,7 @@ VillageScreen::VillageScreen(App& app)
             .aligned(Align::Center)
             .hidden());
   }
-  add(picture("戻るアイコン", {4980, 6000, 750, 750}, "icon_back").hidden());
+  add(picture("戻るアイコン", {4980, 6000, 750, 750}, "icon_back").spokenAs("出る").hidden());
   add(parchmentText("出る", {5820, 6240, 900, 270}, "出る").hidden());
 
   on("Image4", [this] { openHome(); });
@@ -199,9 +202,7 @@ void VillageScreen::openShop() {
   showPlace("道具屋", "いらっしゃいませ。何を買っていかれますか？");
   setCaption("場所ボックス", "道具屋");
   setVisible("場所ボックス", true);
-  for (size_t i = 0; i < kShop.size(); ++i) {
-    setCaption(kShop[i].count, decimal(record_[kPotions[i].countSlot]));
-  }
+  for (size_t i = 0; i < kShop.size(); ++i) showPotionCount(i);
   setShopShown(true);
 }
 
@@ -210,9 +211,14 @@ void VillageScreen::buyPotion(size_t item) {
   // Too little gold buys nothing, and neither does a count already at its limit.
   if (record_[gold] < kShop[item].price || record_[slot] >= kSlotMax) return;
   record_.add(slot, 1);
-  setCaption(kShop[item].count, decimal(record_[slot]));
+  showPotionCount(item);
   record_.add(gold, -kShop[item].price);
   showGold(kGoldAfterPaying);
+}
+
+void VillageScreen::showPotionCount(size_t item) {
+  setCaption(kShop[item].count, decimal(record_[kPotions[item].countSlot]));
+  setSpoken(kShop[item].picture, spokenPotion(item, record_) + "、" + kShop[item].priceCaption);
 }
 
 void VillageScreen::openTemple() {

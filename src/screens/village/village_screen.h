@@ -26,6 +26,8 @@ class VillageScreen : public GameScreen {
   void leaveHouse();
   // A click on 薬A .. 魔法薬C: buys one piece of the shop's item.
   void buyPotion(size_t item);
+  // Shows how many pieces of the shop's item the hero holds, under its picture and in its name.
+  void showPotionCount(size_t item);
 
   void enterPlace();
   void leavePlace();

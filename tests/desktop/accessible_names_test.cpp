@@ -1,0 +1,208 @@
+// What a screen reader finds on every screen of the game: every control the keyboard can reach
+// has a name, the battle's drop areas and the potions say what they hold, and a message line is
+// read as its text.
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "desktop/desktop.h"
+#include "desktop/screen_window.h"
+#include "game/new_hero.h"
+#include "screens/registry.h"
+#include "script_services.h"
+#include "state/save_store.h"
+
+namespace {
+
+using tv::desktop::Desktop;
+
+// A hero fresh from character creation, back from the cave, carrying a few of each potion.
+tv::GameState preparedRecord() {
+  tv::GameState record =
+      tv::newHero({.portrait = 3, .name = "アレン", .month = "4", .day = "9", .answers = {}});
+  record.set(tv::location, 2);
+  const tv::Slot potions[] = {tv::potionA,      tv::potionB,      tv::potionC,
+                              tv::magicPotionA, tv::magicPotionB, tv::magicPotionC};
+  for (int i = 0; i < 6; ++i) record.set(potions[i], i + 1);
+  record.set(tv::gold, 1000);
+  return record;
+}
+
+// The game on the desktop, with the prepared record saved in memory, boxes that answer No and
+// draws that come out as 1.
+struct Game {
+  Game() : app({dialogs, random, saves}, tv::gameScreens()), desktop(app) {
+    saves->save(preparedRecord(), [](int n) { return n; });
+    random.setDefault(1);
+    desktop.start();
+  }
+  // Opens a screen as a hand-off would, in place of every open one.
+  void open(const std::string& screen) {
+    app.replaceAll(screen);
+    desktop.sync();
+  }
+  tv::ScreenId front() const { return app.front()->id(); }
+  void click(const std::string& control) { desktop.click(front(), control); }
+  void drop(const std::string& source, const std::string& target) {
+    desktop.drop(front(), target, source);
+  }
+  QWidget* window() const { return desktop.windowOf(app.front()->name()); }
+  // What a screen reader names the control by.
+  QString nameOf(const char* control) const {
+    auto* widget = window()->findChild<QWidget*>(QString::fromUtf8(control));
+    if (!widget) return "(no control " + QString::fromUtf8(control) + ")";
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+  }
+
+  tv::scenario::ScriptDialogs dialogs;
+  tv::scenario::ScriptRandom random;
+  std::shared_ptr<tv::MemorySaveStore> saves = std::make_shared<tv::MemorySaveStore>();
+  tv::App app;
+  Desktop desktop;
+};
+
+// The control a node of the accessibility tree belongs to: the nearest widget with a name.
+QString controlOf(QAccessibleInterface* node) {
+  for (QObject* at = node->object(); at; at = at->parent()) {
+    if (!at->objectName().isEmpty()) return at->objectName();
+  }
+  return "(unnamed widget)";
+}
+
+// A widget that hands its focus on (the text field inside a list hands it to the list) is never
+// where the keyboard stops: the screen reader names the one that takes the focus.
+bool handsFocusOn(QAccessibleInterface* node) {
+  const auto* widget = qobject_cast<const QWidget*>(node->object());
+  return widget && widget->focusProxy();
+}
+
+// The nodes under `node` that the keyboard can reach and that are shown: the controls of those
+// with no name go to `unnamed`. Returns how many were found.
+int collectUnnamed(QAccessibleInterface* node, QStringList& unnamed) {
+  const QAccessible::State state = node->state();
+  int reached = 0;
+  if (state.focusable && !state.invisible && !handsFocusOn(node)) {
+    ++reached;
+    if (node->text(QAccessible::Name).isEmpty()) unnamed << controlOf(node);
+  }
+  for (int i = 0; i < node->childCount(); ++i) {
+    if (QAccessibleInterface* child = node->child(i)) reached += collectUnnamed(child, unnamed);
+  }
+  return reached;
+}
+
+class AccessibleNamesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyControlTheKeyboardReachesHasAName_data();
+  void everyControlTheKeyboardReachesHasAName();
+  void aFieldIsNamedByWhatItAsksForNotByWhatIsTyped();
+  void theDropAreasSayWhatTheyHold();
+  void thePotionsSayTheirNameAndHowManyAreLeft();
+  void aMessageLineIsReadAsItsText();
+};
+
+void AccessibleNamesTest::everyControlTheKeyboardReachesHasAName_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<QStringList>("clicks");  // made before the names are read
+  for (const auto& [name, factory] : tv::gameScreens()) {
+    QTest::newRow(name.c_str()) << QString::fromStdString(name) << QStringList();
+  }
+  // The states that show controls the opened screens keep hidden.
+  QTest::newRow("戦闘, choosing a target") << "戦闘" << QStringList{"普通攻撃"};
+  QTest::newRow("戦闘, choosing a potion") << "戦闘" << QStringList{"アイテム"};
+  QTest::newRow("戦闘, persuading") << "戦闘" << QStringList{"説得"};
+  QTest::newRow("呪紋師の集落, shop") << "呪紋師の集落" << QStringList{"Image5"};
+  QTest::newRow("呪紋師の集落, home") << "呪紋師の集落" << QStringList{"Image4"};
+  QTest::newRow("呪紋師の集落, temple") << "呪紋師の集落" << QStringList{"image8"};
+  QTest::newRow("オープニング, last page")
+      << "オープニング" << QStringList{"next1", "next2", "next3"};
+}
+
+void AccessibleNamesTest::everyControlTheKeyboardReachesHasAName() {
+  QFETCH(QString, screen);
+  QFETCH(QStringList, clicks);
+  Game game;
+  game.open(screen.toStdString());
+  for (const QString& control : clicks) game.click(control.toStdString());
+  QWidget* window = game.window();
+  QVERIFY(window);
+  QStringList unnamed;
+  // Every one of these states has something to press: a walk that finds nothing saw nothing.
+  QVERIFY(collectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed) > 0);
+  QVERIFY2(unnamed.isEmpty(), qPrintable(screen + ": no name for " + unnamed.join(", ")));
+}
+
+void AccessibleNamesTest::aFieldIsNamedByWhatItAsksForNotByWhatIsTyped() {
+  Game game;
+  game.open("キャラクター作成");
+  game.desktop.setText(game.front(), "名前", "リナ");
+  const auto field = [&](const char* control) {
+    auto* widget = game.window()->findChild<QWidget*>(QString::fromUtf8(control));
+    return QAccessible::queryAccessibleInterface(widget);
+  };
+  QCOMPARE(field("名前")->text(QAccessible::Name), QString("キャラクター名"));
+  QCOMPARE(field("名前")->text(QAccessible::Value), QString("リナ"));
+  // Qt on Linux names a list by its text and reads its label from the label the list is the
+  // buddy of, which the front end does not give it yet.
+  QEXPECT_FAIL("", "an editable list is named by its text until the front end labels it", Abort);
+  QCOMPARE(field("月")->text(QAccessible::Name), QString("生年月日の月"));
+}
+
+void AccessibleNamesTest::theDropAreasSayWhatTheyHold() {
+  Game game;
+  game.open("戦闘");
+  QCOMPARE(game.nameOf("Image1"), QString("ドロップエリア1、空き"));
+  QCOMPARE(game.nameOf("火"), QString("火"));
+  QCOMPARE(game.nameOf("フェイント"), QString("フェイント"));
+  game.drop("火", "Image1");
+  game.drop("剣", "Image3");
+  game.drop("水", "Image1");
+  QCOMPARE(game.nameOf("Image1"), QString("ドロップエリア1、水"));
+  QCOMPARE(game.nameOf("Image2"), QString("ドロップエリア2、空き"));
+  QCOMPARE(game.nameOf("Image3"), QString("ドロップエリア3、剣"));
+  // A command empties the areas.
+  game.click("普通攻撃");
+  QCOMPARE(game.nameOf("Image1"), QString("ドロップエリア1、空き"));
+  QCOMPARE(game.nameOf("Image3"), QString("ドロップエリア3、空き"));
+}
+
+void AccessibleNamesTest::thePotionsSayTheirNameAndHowManyAreLeft() {
+  Game game;
+  game.open("戦闘");
+  game.click("アイテム");
+  QCOMPARE(game.nameOf("薬A"), QString("回復薬（小）、1個"));
+  QCOMPARE(game.nameOf("魔法薬C"), QString("魔法薬（大）、6個"));
+
+  game.open("アイテム表示");
+  QCOMPARE(game.nameOf("Image2"), QString("回復薬（中）、2個"));
+  game.click("Image2");
+  QCOMPARE(game.nameOf("Image2"), QString("回復薬（中）、1個"));
+
+  game.open("呪紋師の集落");
+  game.click("Image5");
+  QCOMPARE(game.nameOf("魔法薬A"), QString("魔法薬（小）、4個、２０Ｇ"));
+  game.click("魔法薬A");
+  QCOMPARE(game.nameOf("魔法薬A"), QString("魔法薬（小）、5個、２０Ｇ"));
+}
+
+void AccessibleNamesTest::aMessageLineIsReadAsItsText() {
+  Game game;
+  game.open("戦闘");
+  auto* line = game.window()->findChild<QLabel*>("メッセージ1");
+  QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::StaticText);
+  const QString opening = line->text();
+  QVERIFY(!opening.isEmpty());
+  QCOMPARE(game.nameOf("メッセージ1"), opening);
+  game.click("普通攻撃");
+  QVERIFY(line->text() != opening);
+  QCOMPARE(game.nameOf("メッセージ1"), line->text());
+}
+
+}  // namespace
+
+QTEST_MAIN(AccessibleNamesTest)
+#include "accessible_names_test.moc"

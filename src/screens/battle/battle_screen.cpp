@@ -6,8 +6,8 @@
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/potion_icons.h"
 #include "screens/monster_looks.h"
+#include "screens/potion_looks.h"
 #include "screens/screen_names.h"
-#include "screens/spoken_potion.h"
 #include "ui/app.h"
 
 namespace tv {

@@ -3,9 +3,8 @@
 #include "game/potions.h"
 #include "game/quest_stages.h"
 #include "screens/info/info_style.h"
-#include "screens/potion_pictures.h"
+#include "screens/potion_looks.h"
 #include "screens/screen_names.h"
-#include "screens/spoken_potion.h"
 #include "ui/app.h"
 
 namespace tv {
@@ -86,7 +85,8 @@ ItemScreen::ItemScreen(App& app) : GameScreen(app, screens::kItems, screens::kIt
     const PotionIcon& potion = kPotionIcons[i];
     const int left = 168 + i % 3 * 98;
     const int top = 30 + i / 3 * 90;
-    add(picture(potion.icon, px(left, top, 50, 50), kPotionPictures[i]).withTip(potion.effect));
+    add(picture(potion.icon, px(left, top, 50, 50), kPotionLooks[i].picture)
+            .withTip(potion.effect));
     // Room for a count of five digits before the next icon.
     add(info::valueLabel(potion.count, px(left + 52, top + 15, 44, 22))
             .withFont(theme::kGothic, 10, true));

@@ -4,9 +4,8 @@
 
 #include "game/location.h"
 #include "game/potions.h"
-#include "screens/potion_pictures.h"
+#include "screens/potion_looks.h"
 #include "screens/screen_names.h"
-#include "screens/spoken_potion.h"
 #include "screens/theme.h"
 #include "ui/app.h"
 
@@ -116,7 +115,7 @@ VillageScreen::VillageScreen(App& app)
     const ShopItem& item = kShop[i];
     const int left = 4830 + static_cast<int>(i % 3) * 840;
     const int top = 3450 + static_cast<int>(i / 3) * 1260;
-    add(picture(item.picture, {left, top, 750, 750}, kPotionPictures[i])
+    add(picture(item.picture, {left, top, 750, 750}, kPotionLooks[i].picture)
             .withTip(item.tip)
             .hidden());
     add(parchmentText(item.count, {left, top + 765, 750, 210}).aligned(Align::Center).hidden());

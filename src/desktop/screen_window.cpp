@@ -117,6 +117,11 @@ ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen)
     item.widget = makeWidget(control, parent);
     item.widget->setObjectName(text(control.name));
     item.clickable = screen.reactsToClick(control.name);
+    if (control.kind == ControlKind::ComboBox) {
+      item.spokenLabel = new QLabel(parent);
+      item.spokenLabel->hide();
+      item.spokenLabel->setBuddy(item.widget);
+    }
     items_.push_back(std::move(item));
   }
   for (size_t i = 0; i < items_.size(); ++i) apply(screen.controls()[i], items_[i], true);
@@ -335,6 +340,7 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
   if (changed(&Control::spoken) || changed(&Control::caption) || changed(&Control::tip)) {
     const QString name = spokenName(now);
     w->setAccessibleName(name);
+    if (item.spokenLabel) item.spokenLabel->setText(name);
     w->setAccessibleDescription(now.tip.empty() || text(now.tip) == name ? QString()
                                                                          : text(now.tip));
   }

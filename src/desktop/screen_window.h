@@ -2,6 +2,7 @@
 // every event, applies what changed in the table.
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 #include <vector>
 
@@ -49,6 +50,9 @@ class ScreenWindow : public QWidget {
     Control shown;  // the control as the widget shows it
     QWidget* widget = nullptr;
     bool clickable = false;  // the screen has a handler for its clicks
+    // A list's name, for screen readers, which name an editable list by the label it is the
+    // buddy of (and by its text otherwise); never shown.
+    QLabel* spokenLabel = nullptr;
   };
 
   QWidget* makeWidget(const Control& control, QWidget* parent);

@@ -146,10 +146,11 @@ void AccessibleNamesTest::aFieldIsNamedByWhatItAsksForNotByWhatIsTyped() {
   };
   QCOMPARE(field("名前")->text(QAccessible::Name), QString("キャラクター名"));
   QCOMPARE(field("名前")->text(QAccessible::Value), QString("リナ"));
-  // Qt on Linux names a list by its text and reads its label from the label the list is the
-  // buddy of, which the front end does not give it yet.
-  QEXPECT_FAIL("", "an editable list is named by its text until the front end labels it", Abort);
-  QCOMPARE(field("月")->text(QAccessible::Name), QString("生年月日の月"));
+  // Qt on Linux names an editable list by its text, and a screen reader reads the list's label
+  // from the label it is the buddy of.
+  const auto labels = field("月")->relations(QAccessible::Label);
+  QCOMPARE(labels.size(), 1);
+  QCOMPARE(labels.first().first->text(QAccessible::Name), QString("生年月日の月"));
 }
 
 void AccessibleNamesTest::theDropAreasSayWhatTheyHold() {

@@ -115,11 +115,18 @@ void KeyboardTest::tabVisitsTheControlsInReadingOrderSkippingHiddenOnes() {
   QCOMPARE(tabRound(), QStringList({"剣", "盾", "パンチ", "キック", "フェイント", "火", "水", "風",
                                     "土", "Image1", "Image2", "Image3", "普通攻撃", "ためる",
                                     "アイテム", "説得", "逃げる"}));
+  // The questionnaire: question by question, each one stop at its chosen answer.
+  open("キャラクター作成");
+  QCOMPARE(tabRound(), QStringList({"名前", "男", "月", "日", "左", "右", "剣", "支配", "鍛錬",
+                                    "希望", "家族", "情熱", "天空", "属性火", "動物", "決定"}));
+
   // Shift+Tab walks back.
+  open("戦闘");
   press(Qt::Key_Tab);
   press(Qt::Key_Tab);
-  press(Qt::Key_Backtab);
   QCOMPARE(focused(), QString("盾"));
+  press(Qt::Key_Backtab);
+  QCOMPARE(focused(), QString("剣"));
 }
 
 void KeyboardTest::theFocusMarkShowsFromTheKeyboardUntilTheMouse() {

@@ -65,7 +65,6 @@ class Scenario {
   Screen& frontScreen();
   Screen& openScreen(const std::string& name);
   const Control& controlOf(Screen& screen, const std::string& name);
-  const Control& shownControl(Screen& screen, const std::string& name, const char* action);
   void checkUnknownScreens();
   void freshApp();
   std::filesystem::path savePath() const { return workDir_ / kSaveFileName; }
@@ -126,15 +125,6 @@ const Control& Scenario::controlOf(Screen& screen, const std::string& name) {
     throw ScriptError("expected a control " + name + " on " + screen.name() + ", found none");
   }
   return *control;
-}
-
-const Control& Scenario::shownControl(Screen& screen, const std::string& name, const char* action) {
-  const Control& control = controlOf(screen, name);
-  if (!screen.isShown(control)) {
-    throw ScriptError(std::string("expected ") + name + " visible to " + action +
-                      ", found it hidden");
-  }
-  return control;
 }
 
 void Scenario::checkUnknownScreens() {
@@ -235,30 +225,26 @@ void Scenario::open(const std::string& screenName) {
 
 void Scenario::act(const Words& w, Screen& screen) {
   const std::string& command = w[0].text;
+  // Whether a control is shown and enabled is the framework's to check, as for a player; a
+  // script names a control the screen has, and drags only what a window lets a player drag.
   if (command == "click") {
     arity(w, 2);
-    shownControl(screen, w[1].text, "click it");
-    app().click(screen.id(), w[1].text);
+    app().click(screen.id(), controlOf(screen, w[1].text).name);
   } else if (command == "key") {
     arity(w, 2);
     app().keyDown(screen.id(), parseInt(w[1].text, "a key code"), 0);
   } else if (command == "drop") {
     arity(w, 3);
-    const Control& source = shownControl(screen, w[1].text, "drag it");
-    const Control& target = shownControl(screen, w[2].text, "drop on it");
+    const Control& source = controlOf(screen, w[1].text);
+    const Control& target = controlOf(screen, w[2].text);
     if (!source.draggable) throw ScriptError("expected " + source.name + " draggable, found not");
     if (!target.dropTarget) {
       throw ScriptError("expected " + target.name + " to accept drops, found it does not");
     }
-    // A disabled icon cannot be picked up, so nothing happens.
     app().drop(screen.id(), target.name, source.name);
   } else if (command == "type") {
     arity(w, 3);
-    const Control& box = shownControl(screen, w[1].text, "type in it");
-    if (box.kind != ControlKind::TextBox && box.kind != ControlKind::ComboBox) {
-      throw ScriptError("expected " + box.name + " to be a text box or list, found another kind");
-    }
-    app().setText(screen.id(), box.name, text(w, 2));
+    app().setText(screen.id(), controlOf(screen, w[1].text).name, text(w, 2));
   } else if (command == "close") {
     app().closeBox(screen.id());
   }

@@ -1,5 +1,6 @@
 // One window for one open screen: builds a widget for every control of its table and, after
-// every event, applies what changed in the table.
+// every event, applies what changed in the table. Its keyboard part (focus, activation, icons
+// held in battle) is in screen_window_keyboard.cpp.
 #pragma once
 
 #include <QLabel>

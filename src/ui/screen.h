@@ -80,8 +80,9 @@ class Screen {
     control(name).caption = std::move(text);
   }
   // What a screen reader names the control by, where its caption and tip do not say it.
-  void setSpoken(std::string_view name, std::string text) {
-    control(name).spoken = std::move(text);
+  // Assigned in place: a name set again at every event reuses the room it had.
+  void setSpoken(std::string_view name, std::string_view text) {
+    control(name).spoken.assign(text);
   }
   void setVisible(std::string_view name, bool visible) { control(name).visible = visible; }
   void setEnabled(std::string_view name, bool enabled) { control(name).enabled = enabled; }

@@ -17,10 +17,31 @@ using namespace battle;
 namespace {
 
 // "ドロップエリア1、火": the area's number and the icon dropped on it, or 空き while it is empty.
-std::string spokenDropArea(const Battle& battle, int k) {
+// Every name an area can have is written once: [k - 1][0] empty, [k - 1][1 + i] holding the i-th
+// icon, [k - 1][1 + kAbilityIcons.size()] holding another control.
+using DropAreaNames = std::array<std::array<std::string, kAbilityIcons.size() + 2>, 3>;
+
+const DropAreaNames& dropAreaNames() {
+  static const DropAreaNames names = [] {
+    DropAreaNames all;
+    for (int k = 1; k <= 3; ++k) {
+      const std::string area = "ドロップエリア" + decimal(k) + "、";
+      auto& row = all[static_cast<size_t>(k - 1)];
+      row.front() = area + "空き";
+      for (size_t i = 0; i < kAbilityIcons.size(); ++i)
+        row[1 + i] = area + kAbilityIcons[i].control;
+      row.back() = area;
+    }
+    return all;
+  }();
+  return names;
+}
+
+const std::string& spokenDropArea(const Battle& battle, int k) {
+  const auto& row = dropAreaNames()[static_cast<size_t>(k - 1)];
+  if (!battle.wordFilled[k - 1]) return row.front();
   const AbilityIcon* icon = abilityIcon(IconCode{battle.word[k - 1]});
-  const char* held = !battle.wordFilled[k - 1] ? "空き" : icon ? icon->control : "";
-  return "ドロップエリア" + decimal(k) + "、" + held;
+  return icon ? row[1 + static_cast<size_t>(icon - kAbilityIcons.data())] : row.back();
 }
 
 }  // namespace

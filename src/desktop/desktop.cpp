@@ -86,18 +86,18 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   if (!screen) return keyPress;
   if (!screen->keyPreview()) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
+  // By id: the kept Shift may close the screen before the key that follows it arrives.
+  const ScreenId id = screen->id();
   constexpr int kShiftHeld = 1;
   if (!keyPress) {
     if (!window->releasesLoneShift(*key)) return false;
-    app_.keyDown(screen->id(), keyCodeFor(Qt::Key_Shift), kShiftHeld);
+    app_.keyDown(id, keyCodeFor(Qt::Key_Shift), kShiftHeld);
     sync();
     return true;
   }
   const ScreenWindow::PreviewedKey route = window->previewKey(*key);
-  if (route.keptShiftFirst) app_.keyDown(screen->id(), keyCodeFor(Qt::Key_Shift), kShiftHeld);
-  if (route.toScreen) {
-    app_.keyDown(screen->id(), keyCodeFor(key->key()), shiftStateFor(key->modifiers()));
-  }
+  if (route.keptShiftFirst) app_.keyDown(id, keyCodeFor(Qt::Key_Shift), kShiftHeld);
+  if (route.toScreen) app_.keyDown(id, keyCodeFor(key->key()), shiftStateFor(key->modifiers()));
   if (route.keptShiftFirst || route.toScreen) sync();
   return route.toScreen;
 }

@@ -62,8 +62,8 @@ struct Control {
   std::string caption;  // caption, or the text of a text box or list
   std::string picture;  // asset name; empty for no picture
   std::string tip;      // tip text shown when the pointer rests on the control
-  std::string
-      spoken;  // what a screen reader names the control by, where caption and tip do not say it
+  // What a screen reader names the control by, where its caption and tip do not say it.
+  std::string spoken;
   std::string parent;              // the frame that holds this control; empty for the screen itself
   std::vector<std::string> items;  // entries of a drop-down list
   Font font;

@@ -9,6 +9,17 @@
 
 namespace tv::desktop {
 
+namespace {
+
+// Only a drag started by a control of this program is taken. Qt names the source only of a
+// drag started in this program; one from another program has none, whatever its payload says.
+bool takes(const QDropEvent& event) {
+  return dynamic_cast<const ControlLabel*>(event.source()) &&
+         event.mimeData()->hasFormat(ControlLabel::mimeType());
+}
+
+}  // namespace
+
 ControlLabel::ControlLabel(QWidget* parent, Hooks hooks)
     : QLabel(parent), hooks_(std::move(hooks)) {}
 
@@ -46,11 +57,11 @@ void ControlLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ControlLabel::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasFormat(mimeType())) event->acceptProposedAction();
+  if (takes(*event)) event->acceptProposedAction();
 }
 
 void ControlLabel::dropEvent(QDropEvent* event) {
-  if (!event->mimeData()->hasFormat(mimeType()) || !hooks_.dropped) return;
+  if (!takes(*event) || !hooks_.dropped) return;
   event->acceptProposedAction();
   hooks_.dropped(QString::fromUtf8(event->mimeData()->data(mimeType())));
 }

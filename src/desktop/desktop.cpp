@@ -1,7 +1,9 @@
 #include "desktop/desktop.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <algorithm>
 
@@ -23,6 +25,23 @@ void placeBeside(QWidget& window, const QWidget& other) {
   int left = frame.right() + 1 + kGap;
   if (left + width > room.right() + 1) left = std::max(room.left(), frame.left() - kGap - width);
   window.move(left, frame.top());
+}
+
+// A key held down repeats; only its first press may activate a control or answer a box (Enter,
+// Space, Escape), so that a key held a little long does not answer the question its first press
+// brought up. Space still repeats in a text.
+bool repeatsAnAnswer(const QObject* receiver, const QKeyEvent& press) {
+  if (!press.isAutoRepeat()) return false;
+  switch (press.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      return true;
+    case Qt::Key_Space:
+      return !qobject_cast<const QLineEdit*>(receiver) && !qobject_cast<const QComboBox*>(receiver);
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -70,6 +89,8 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   if (clickGuard_.drops(watched, event)) return true;
   const QEvent::Type type = event->type();
   const bool keyPress = type == QEvent::KeyPress;
+  // Message boxes included.
+  if (keyPress && repeatsAnAnswer(watched, *static_cast<QKeyEvent*>(event))) return true;
   if (!watched->isWidgetType() ||
       (!keyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress)) {
     return false;

@@ -47,8 +47,8 @@ class Desktop : public QObject {
  protected:
   // Key preview: every key press in a screen's window goes to the screen first, but those the
   // window keeps for moving the focus and activating a control. The second click of a
-  // double-click never reaches what the first one brought up. Notes whether the player last used
-  // the keyboard or the mouse.
+  // double-click never reaches what the first one brought up, nor a held key's repeats a control
+  // or a box. Notes whether the player last used the keyboard or the mouse.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

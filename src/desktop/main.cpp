@@ -4,8 +4,8 @@
 
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
+#include "desktop/locked_saves.h"
 #include "desktop/qt_dialogs.h"
-#include "desktop/save_lock.h"
 #include "screens/registry.h"
 
 int main(int argc, char** argv) {
@@ -15,16 +15,14 @@ int main(int argc, char** argv) {
   tv::desktop::installGameFonts();
   tv::desktop::QtDialogs dialogs;
   // One game per save: a second copy in this directory ends before it reads or writes the save.
-  // Where no lock can be made, the game plays as it would without one.
-  const tv::desktop::SaveLock lock(".");
-  if (lock.state() == tv::desktop::SaveLock::State::HeldByAnother) {
-    dialogs.message("このフォルダーではすでにゲームが起動しています。");
-    return 1;
-  }
+  tv::desktop::SaveLock lock(".");
+  if (!tv::desktop::mayStart(lock, dialogs)) return 1;
   tv::ClockRandom random;
   // The working directory by its relative name: one that has been removed makes the first load
   // or save fail with its box instead of stopping the program here.
-  tv::App app({dialogs, random, tv::saveFolder(".")}, tv::gameScreens());
+  tv::App app({dialogs, random,
+               std::make_shared<tv::desktop::LockedSaves>(tv::saveFolder("."), lock, dialogs)},
+              tv::gameScreens());
   tv::desktop::Desktop desktop(app);
   // The installed icon at every size of the theme; the built-in picture where it is not installed.
   QApplication::setWindowIcon(QIcon::fromTheme(

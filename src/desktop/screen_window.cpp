@@ -11,6 +11,7 @@
 #include "desktop/desktop.h"
 #include "desktop/focus_mark.h"
 #include "desktop/hero_name.h"
+#include "desktop/tip_text.h"
 
 namespace tv::desktop {
 
@@ -198,7 +199,7 @@ void ScreenWindow::showText(const Control& now, ControlLabel* label) {
   const QString drawn = withNameCut(whole, heroName_);
   label->setText(drawn);
   // A cut name can still be read whole in the tip.
-  if (now.tip.empty()) label->setToolTip(drawn == whole ? QString() : whole);
+  if (now.tip.empty()) label->setToolTip(drawn == whole ? QString() : tipShown(whole));
 }
 
 void ScreenWindow::applyPicture(const Control& now, QWidget* widget) {
@@ -236,7 +237,7 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
     w->setPalette(palette);
     w->setAutoFillBackground(!now.back.none);
   }
-  if (changed(&Control::tip)) w->setToolTip(text(now.tip));
+  if (changed(&Control::tip)) w->setToolTip(tipShown(text(now.tip)));
   if (changed(&Control::enabled)) w->setEnabled(now.enabled);
   if (changed(&Control::spoken) || changed(&Control::caption) || changed(&Control::tip)) {
     const QString name = spokenName(now);

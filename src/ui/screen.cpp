@@ -78,9 +78,13 @@ void Screen::click(std::string_view name) {
 void Screen::keyDown(int, int) {}
 
 void Screen::drop(std::string_view target, std::string_view source) {
-  const Control& dragged = control(source);
-  const Control& area = control(target);
-  if (isShown(dragged) && isActive(dragged) && isShown(area)) dropped(target, source);
+  // A drop's names come from outside the program's own tables (a drag's payload): one that
+  // names no control of this screen is ignored.
+  const Control* dragged = find(source);
+  const Control* area = find(target);
+  if (dragged && area && isShown(*dragged) && isActive(*dragged) && isShown(*area)) {
+    dropped(target, source);
+  }
 }
 
 void Screen::dropped(std::string_view, std::string_view) {}

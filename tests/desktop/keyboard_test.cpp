@@ -2,11 +2,13 @@
 // the arrow keys among option buttons, the cave's keys and the battle's icons held and dropped.
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
 #include "desktop/desktop.h"
+#include "desktop/qt_dialogs.h"
 #include "desktop/screen_window.h"
 #include "screens/registry.h"
 #include "script_services.h"
@@ -35,12 +37,16 @@ class KeyboardTest : public QObject {
   void aBattleIconIsHeldDroppedWithADigitAndPutBackWithEscape();
   void aHeldIconGoesOntoAFocusedDropArea();
   void aHeldIconThatLocksIsPutBack();
+  void aHeldKeyActivatesAControlOnlyOnce();
+  void aHeldKeyDoesNotAnswerABox();
 
  private:
   // Opens `screen` on a record saved with these values, in a window of its own.
   void open(const char* screen, std::initializer_list<std::pair<int, int>> values = {});
   // Presses a key where the keyboard focus is, as the window system delivers it.
   void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // The presses that follow while a key is held down.
+  static void repeat(int key, int times);
   QString focused() const { return widgetName(QApplication::focusWidget()); }
   // The names Tab visits from the window's opening, once round.
   QStringList tabRound();
@@ -85,6 +91,13 @@ void KeyboardTest::open(const char* screen, std::initializer_list<std::pair<int,
 
 void KeyboardTest::press(int key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key), modifiers);
+}
+
+void KeyboardTest::repeat(int key, int times) {
+  for (int i = 0; i < times; ++i) {
+    QKeyEvent held(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "", true);
+    QApplication::sendEvent(QApplication::focusWidget(), &held);
+  }
 }
 
 QStringList KeyboardTest::tabRound() {
@@ -256,6 +269,50 @@ void KeyboardTest::aHeldIconThatLocksIsPutBack() {
   QVERIFY(control("剣").enabled);
   press(Qt::Key_1);
   QVERIFY(control("Image1").picture.empty());
+}
+
+void KeyboardTest::aHeldKeyActivatesAControlOnlyOnce() {
+  // 新しいゲーム over a save asks first; a held key's repeats ask nothing.
+  for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    open("タイトル");
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), QString("ボタンnewgame"));
+    dialogs_.resetCount();
+    repeat(key, 5);
+    QCOMPARE(dialogs_.shown(), 0);
+    dialogs_.queueAnswer(false);
+    press(key);
+    QCOMPARE(dialogs_.shown(), 1);
+  }
+  // A push button and a held icon alike.
+  open("キャラクター作成");
+  while (focused() != "右") press(Qt::Key_Tab);
+  repeat(Qt::Key_Return, 5);
+  QCOMPARE(control("キャラクターナンバー").caption, std::string("1"));
+  open("戦闘");
+  press(Qt::Key_Tab);
+  press(Qt::Key_Space);
+  repeat(Qt::Key_Space, 1);
+  press(Qt::Key_1);
+  QCOMPARE(control("Image1").picture, std::string("icon_sword"));
+}
+
+void KeyboardTest::aHeldKeyDoesNotAnswerABox() {
+  tv::desktop::QtDialogs boxes;
+  for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      QVERIFY(QTest::qWaitForWindowActive(box));
+      repeat(key, 5);
+      stillOpen = QApplication::activeModalWidget() == box;
+      // A fresh press answers: Escape says いいえ.
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QVERIFY(!boxes.ask("今までのデータは消えてしまいますが、よろしいですか？"));
+    QVERIFY2(stillOpen, qPrintable(QKeySequence(key).toString()));
+  }
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -96,7 +97,7 @@ void KeyboardTest::press(int key, Qt::KeyboardModifiers modifiers) {
 void KeyboardTest::repeat(int key, int times) {
   for (int i = 0; i < times; ++i) {
     QKeyEvent held(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "", true);
-    QApplication::sendEvent(QApplication::focusWidget(), &held);
+    if (QWidget* focused = QApplication::focusWidget()) QApplication::sendEvent(focused, &held);
   }
 }
 
@@ -302,13 +303,14 @@ void KeyboardTest::aHeldKeyDoesNotAnswerABox() {
   for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
     bool stillOpen = false;
     QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      const QPointer<QMessageBox> box =
+          qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       QVERIFY(box);
       QVERIFY(QTest::qWaitForWindowActive(box));
       repeat(key, 5);
-      stillOpen = QApplication::activeModalWidget() == box;
+      stillOpen = box && QApplication::activeModalWidget() == box;
       // A fresh press answers: Escape says いいえ.
-      QTest::keyClick(box, Qt::Key_Escape);
+      if (box) QTest::keyClick(box, Qt::Key_Escape);
     });
     QVERIFY(!boxes.ask("今までのデータは消えてしまいますが、よろしいですか？"));
     QVERIFY2(stillOpen, qPrintable(QKeySequence(key).toString()));

@@ -1,6 +1,7 @@
 // TALVERON: the desktop program. It keeps the save file in the working directory.
 #include <QApplication>
 #include <QIcon>
+#include <cstring>
 
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
@@ -8,12 +9,34 @@
 #include "desktop/qt_dialogs.h"
 #include "screens/registry.h"
 
+namespace {
+
+// Why the menu launcher could not start the game in the folder for its save (`folder`, or empty
+// where there is no home folder to make it in).
+std::string noSaveFolderText(const char* folder) {
+  if (*folder == '\0') {
+    return "ホームフォルダーがわからないため、セーブデータを置くフォルダーを決められませんでした。";
+  }
+  return QString(
+             "セーブデータを置くフォルダー「%1」を作れませんでした。\n"
+             "XDG_DATA_HOME の設定と、そのフォルダーに書き込めるかを確かめてください。")
+      .arg(QString::fromLocal8Bit(folder))
+      .toStdString();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   // Names the desktop entry, so that shells match the windows to the menu's entry and icon.
   QGuiApplication::setDesktopFileName("org.talveron.Talveron");
   tv::desktop::installGameFonts();
   tv::desktop::QtDialogs dialogs;
+  // Started from the menu nobody reads the launcher's error output: the game says it instead.
+  if (argc == 3 && std::strcmp(argv[1], "--no-save-folder") == 0) {
+    dialogs.message(noSaveFolderText(argv[2]));
+    return 1;
+  }
   // One game per save: a second copy in this directory ends before it reads or writes the save.
   tv::desktop::SaveLock lock(".");
   if (!tv::desktop::mayStart(lock, dialogs)) return 1;

@@ -399,6 +399,9 @@ void payVictory(Battle& battle, GameState& hero, Random& dice) {
     hero.set(bossId, stage::kNoTrial);
     say(battle, 1, reward->message);
   }
+}
+
+void victorySaved(Battle& battle) {
   battle.phase.next = NextStep::Leave;
 }
 

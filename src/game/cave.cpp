@@ -128,14 +128,17 @@ Cave enterCave(GameState& hero) {
   return cave;
 }
 
-CaveStep walk(Cave& cave, GameState& hero, int keyCode, Random& dice) {
-  CaveStep step;
+bool takeKey(Cave& cave, GameState& hero, int keyCode) {
   cave.nextCol = cave.heroCol;
   cave.nextRow = cave.heroRow;
   cave.messages = {};
   guardFloorBounds(cave, hero);
   // Any other key leaves the hero where he is, and the cell he stands on acts once more.
-  step.notACursorKey = !moveTentativeCell(cave, keyCode);
+  return moveTentativeCell(cave, keyCode);
+}
+
+CaveStep actOnCell(Cave& cave, GameState& hero, Random& dice) {
+  CaveStep step;
   showColumn(cave);
   showRow(cave);
   if (!cave::CaveGrid::contains(cave.nextRow, cave.nextCol)) {
@@ -172,7 +175,6 @@ CaveStep walk(Cave& cave, GameState& hero, int keyCode, Random& dice) {
       enterLightAltar(cave, hero);
       break;
     case cave::StairsUp:
-      stepOntoNextCell(cave);
       step.question = CaveStep::Question::ClimbUp;
       break;
     case cave::StairsDown:

@@ -4,14 +4,18 @@
 
 namespace tv::scenario {
 
-void ScriptDialogs::message(const std::string& text) {
+void ScriptDialogs::show(const std::string& text) {
   latest_ = text;
   ++shown_;
+  if (onShown_) onShown_();
+}
+
+void ScriptDialogs::message(const std::string& text) {
+  show(text);
 }
 
 bool ScriptDialogs::ask(const std::string& text) {
-  latest_ = text;
-  ++shown_;
+  show(text);
   if (answers_.empty()) {
     throw ScriptError("expected an answer queued for the Yes/No box, found none; the box said \"" +
                       text + "\"");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,12 +23,17 @@ class ScriptDialogs : public Dialogs {
   bool ask(const std::string& text) override;
 
   void queueAnswer(bool yes) { answers_.push_back(yes); }
+  // Runs as each box is shown, before it is answered.
+  void onShown(std::function<void()> check) { onShown_ = std::move(check); }
   void resetCount() { shown_ = 0; }
   int shown() const { return shown_; }
   const std::optional<std::string>& latest() const { return latest_; }
 
  private:
+  void show(const std::string& text);
+
   std::deque<bool> answers_;
+  std::function<void()> onShown_;
   std::optional<std::string> latest_;
   int shown_ = 0;
 };

@@ -89,7 +89,9 @@ void BattleScreen::connectHandlers() {
     payVictory(battle_, record_, app().random());
     showHeroPanel();
     present();
-    saveGame();
+    if (!saveGame()) return;
+    victorySaved(battle_);
+    present();
   });
   on("逃げ成功", [this] { leave(); });
   on("戦闘終了ボタン2", [this] { leave(); });

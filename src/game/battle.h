@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "game/location.h"
@@ -120,7 +121,8 @@ void fireSkill(Battle& battle, GameState& hero);
 void payVictory(Battle& battle, GameState& hero, Random& dice);
 void victorySaved(Battle& battle);
 // Where the hero goes after a victory or a flight: the cave, or the closing screen once the
-// final trial is won (the record then says so).
-Location leaveBattle(GameState& hero);
+// final trial is won (the record then says so). Nowhere for a record whose location is another:
+// battles open only from the cave.
+std::optional<Location> leaveBattle(GameState& hero);
 
 }  // namespace tv

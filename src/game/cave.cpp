@@ -1,5 +1,6 @@
 #include "game/cave.h"
 
+#include "game/cave_cells.h"
 #include "game/cave_view.h"
 #include "game/cursor_keys.h"
 #include "game/location.h"
@@ -89,7 +90,6 @@ void stepOntoNextCell(Cave& cave) {
   cave.heroRow = cave.nextRow;
 }
 
-// Takes the tentative cell back one cell against the last cursor key. The hero has not moved.
 void undoMove(Cave& cave) {
   switch (cave.lastDirection) {
     case Cave::Direction::West:
@@ -201,6 +201,10 @@ void descendStairs(Cave& cave, bool descend) {
   if (!descend) return;
   cave.nextRow = moved(cave.nextRow, cave::kFloorHeight);
   cave.floor = moved(cave.floor, 1);
+  stepOntoNextCell(cave);
+}
+
+void stepOntoUpStairs(Cave& cave) {
   stepOntoNextCell(cave);
 }
 

@@ -16,6 +16,9 @@ namespace tv::scenario {
 
 namespace {
 
+using headless::ScriptDialogs;
+using headless::ScriptError;
+using headless::ScriptRandom;
 using Words = std::vector<Word>;
 
 std::string quote(const std::string& text) {
@@ -233,7 +236,7 @@ void Scenario::start() {
 }
 
 void Scenario::open(const std::string& screenName) {
-  if (gameScreens().find(screenName) == gameScreens().end()) {
+  if (!gameScreens().screens.contains(screenName)) {
     throw ScriptError("expected a screen name, found unknown screen " + screenName);
   }
   if (!app_ || app_->ended()) freshApp();

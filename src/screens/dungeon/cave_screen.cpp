@@ -107,7 +107,7 @@ void CaveScreen::keyDown(int keyCode, int) {
       // The record is saved as it stands before the hero steps onto the stairs and is asked,
       // the position slots unchanged.
       if (!saveGame()) return;
-      stepOntoNextCell(cave_);
+      stepOntoUpStairs(cave_);
       present();
       climbStairs(cave_,
                   app().dialogs().ask("町に戻る前に内容保存をお勧めします！階段をのぼりますか？"));

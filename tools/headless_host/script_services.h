@@ -1,4 +1,5 @@
-// Message boxes answered and random draws made from a scenario's queues.
+// The scripted host of the headless game: message boxes answered and random draws made from
+// queues, for the scenario runner, the picture baker and the tests.
 #pragma once
 
 #include <deque>
@@ -10,7 +11,7 @@
 #include "game/random.h"
 #include "ui/dialogs.h"
 
-namespace tv::scenario {
+namespace tv::headless {
 
 // A fault of the scenario itself (nothing queued, a queued roll out of range).
 struct ScriptError : std::runtime_error {
@@ -51,4 +52,4 @@ class ScriptRandom : public Random {
   std::optional<int> default_;
 };
 
-}  // namespace tv::scenario
+}  // namespace tv::headless

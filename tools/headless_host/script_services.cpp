@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tv::scenario {
+namespace tv::headless {
 
 void ScriptDialogs::show(const std::string& text) {
   latest_ = text;
@@ -40,4 +40,4 @@ int ScriptRandom::roll(int n) {
                     ", found none (queue one with roll or set roll-default)");
 }
 
-}  // namespace tv::scenario
+}  // namespace tv::headless

@@ -16,7 +16,7 @@ bool mayStart(SaveLock& lock, Dialogs& dialogs) {
     case SaveLock::State::NotALockFile:
       dialogs.message(QString("「%1」はこのゲームのロックファイルではないため、起動できません。"
                               "取り除いてから、もう一度起動してください。")
-                          .arg(lock.path())
+                          .arg(lock.shownPath())
                           .toStdString());
       return false;
     case SaveLock::State::LeftOnAnother:

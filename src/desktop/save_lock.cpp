@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <cerrno>
 #include <optional>
@@ -60,12 +61,16 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 }  // namespace
 
 SaveLock::SaveLock(const QString& directory)
-    : path_(QDir(directory).absoluteFilePath(QString(kSaveFileName) + ".lock")) {
+    : path_(QDir(directory).filePath(QString(kSaveFileName) + ".lock")) {
   state_ = acquire();
 }
 
 SaveLock::~SaveLock() {
   release();
+}
+
+QString SaveLock::shownPath() const {
+  return QFileInfo(path_).absoluteFilePath();
 }
 
 SaveLock::State SaveLock::acquire() {

@@ -30,7 +30,7 @@ class SaveLock {
 
   State state() const { return state_; }
   // The lock file's absolute name, for the boxes.
-  const QString& path() const { return path_; }
+  QString shownPath() const;
   // The game the lock names while another game holds it or another host left it: its host and
   // process id (empty and 0 when the file names none).
   const QString& holderHost() const { return holderHost_; }
@@ -47,8 +47,8 @@ class SaveLock {
   void writeOwnName();
   void release();
 
-  QString path_;
-  int fd_ = -1;  // the locked file, while this game holds it or is asked to take it over
+  QString path_;  // relative where the directory is: the working directory may have been removed
+  int fd_ = -1;   // the locked file, while this game holds it or is asked to take it over
   State state_ = State::Unavailable;
   QString holderHost_;
   qint64 holderProcess_ = 0;

@@ -44,8 +44,8 @@ class TipTextTest : public QObject {
   }
 
   void theCutNameOfAHugeSaveOpensASmallTooltip() {
-    tv::scenario::ScriptDialogs dialogs;
-    tv::scenario::ScriptRandom random;
+    tv::headless::ScriptDialogs dialogs;
+    tv::headless::ScriptRandom random;
     auto saves = std::make_shared<tv::MemorySaveStore>();
     tv::App app({dialogs, random, saves}, tv::gameScreens());
     tv::desktop::Desktop desktop(app);

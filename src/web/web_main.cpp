@@ -3,6 +3,8 @@
 // /save, which the page keeps in the browser's IndexedDB.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,9 +22,8 @@ constexpr const char* kSaveDir = "/save";
 EM_JS(void, drawScreens, (const char* json), { Module.tvDraw(UTF8ToString(json)); });
 
 // The page's in-page box; the game waits for the answer (the build suspends it with Asyncify).
-EM_ASYNC_JS(int, showBox, (const char* text, int yesNo), {
-  return await Module.tvBox(UTF8ToString(text), yesNo != 0);
-});
+EM_ASYNC_JS(int, showBox, (const char* text, int yesNo),
+            { return await Module.tvBox(UTF8ToString(text), yesNo != 0); });
 
 class PageDialogs : public tv::Dialogs {
  public:
@@ -46,7 +47,38 @@ class CountedSaves : public tv::FolderSaveStore {
   int written = 0;
 };
 
-tv::ClockRandom dice;
+// The clock's dice, or dice given one by one by a test that plays the page (tv_script_dice):
+// the same draws the scenario files script, through the same seam, so that a played game can
+// be checked outcome by outcome.
+class PageDice : public tv::Random {
+ public:
+  int roll(int n) override {
+    if (!scripted_) return clock_.roll(n);
+    int value = fallback_;
+    if (!queued_.empty()) {
+      value = queued_.front();
+      queued_.pop_front();
+    }
+    return std::clamp(value, 1, n);
+  }
+  void reseed() override { clock_.reseed(); }
+  void script(int value, bool asDefault) {
+    scripted_ = true;
+    if (asDefault) {
+      fallback_ = value;
+    } else {
+      queued_.push_back(value);
+    }
+  }
+
+ private:
+  tv::ClockRandom clock_;
+  bool scripted_ = false;
+  std::deque<int> queued_;
+  int fallback_ = 1;
+};
+
+PageDice dice;
 PageDialogs dialogs;
 auto saves = std::make_shared<CountedSaves>();
 std::unique_ptr<tv::App> app;
@@ -68,8 +100,7 @@ extern "C" {
 
 // Opens the title once the page has brought the save in from the browser's storage.
 EMSCRIPTEN_KEEPALIVE const char* tv_start() {
-  app = std::make_unique<tv::App>(tv::Services{dialogs, dice, saves},
-                                  tv::gameScreens());
+  app = std::make_unique<tv::App>(tv::Services{dialogs, dice, saves}, tv::gameScreens());
   app->start();
   return describe();
 }
@@ -109,6 +140,11 @@ EMSCRIPTEN_KEEPALIVE int tv_accept_save(const char* bytes, int size) {
   ++saves->written;
   app->replaceAll(tv::kStartScreen);
   return 1;
+}
+
+// From now on the dice show the queued values, then `asDefault`'s value once the queue is empty.
+EMSCRIPTEN_KEEPALIVE void tv_script_dice(int value, int asDefault) {
+  dice.script(value, asDefault != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int tv_save_count() {

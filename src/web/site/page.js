@@ -9,6 +9,7 @@ const NAME_BOX = "名前";
 const NAME_LENGTH = 8;
 const DOUBLE_CLICK_MS = 500;
 const LOCK_NAME = "talveron-save";
+const LOCK_WAIT_MS = 1000;
 const ALREADY_RUNNING = "このフォルダーではすでにゲームが起動しています。";
 const LOAD_FAILED = "セーブデータを読み込めませんでした。";
 
@@ -22,6 +23,7 @@ const importFile = document.getElementById("import-file");
 const windows = new Map();
 let frontId = null;
 let busy = false;  // an event is with the game (it may be waiting for a box)
+let eventCount = 0;  // events the game has finished
 let savesSynced = 0;
 let lastPress = 0;  // when a pointer button last went down or up
 
@@ -59,12 +61,13 @@ async function send(name, types, args) {
   if (busy) return;
   setBusy(true);
   try {
-    const json = await Module.ccall(name, "string", types, args, {async: true});
-    draw(json);
-    await keepSaves();
+    draw(await Module.ccall(name, "string", types, args, {async: true}));
   } finally {
+    eventCount += 1;
+    document.body.dataset.events = String(eventCount);
     setBusy(false);
   }
+  keepSaves();
 }
 
 // The page says when the game is between events, for whoever drives it from outside.
@@ -80,13 +83,20 @@ const drop = (id, target, source) =>
 const setText = (id, control, text) => send("tv_text", ["number", "string", "string"], [id, control, text]);
 const closeBox = (id) => send("tv_close", ["number"], [id]);
 
-// Writes the browser's copy of the save after every event that changed it.
-async function keepSaves() {
+// Writes the browser's copy of the save after every event that changed it, one copy after the
+// other; resolves when the latest is written.
+let storing = Promise.resolve();
+function keepSaves() {
   const count = Module._tv_save_count();
   exportButton.disabled = !saveExists();
-  if (count === savesSynced) return;
-  savesSynced = count;
-  await syncStorage(false);
+  if (count !== savesSynced) {
+    savesSynced = count;
+    document.body.dataset.saves = String(count);
+    storing = storing.then(() => syncStorage(false)).then(() => {
+      document.body.dataset.stored = String(count);
+    });
+  }
+  return storing;
 }
 
 function syncStorage(fromStorage) {
@@ -660,7 +670,9 @@ importFile.addEventListener("change", async () => {
   try {
     const at = Module._malloc(bytes.length || 1);
     HEAPU8.set(bytes, at);
-    accepted = Module._tv_accept_save(at, bytes.length) === 1;
+    // Asynchronous: the file's flush to disk waits for the browser's storage.
+    accepted = await Module.ccall("tv_accept_save", "number", ["number", "number"],
+                                  [at, bytes.length], {async: true}) === 1;
     Module._free(at);
     if (accepted) draw(Module.ccall("tv_screens", "string", [], []));
   } finally {
@@ -693,28 +705,28 @@ async function startGame() {
   setBusy(true);
   try {
     draw(await Module.ccall("tv_start", "string", [], [], {async: true}));
-    await keepSaves();
   } finally {
     setBusy(false);
   }
+  keepSaves();
 }
 
 // One game per save: a second tab on this site is refused, as a second copy of the desktop game
-// is; where the browser has no locks, the game plays as it would without one.
+// is; where the browser has no locks, the game plays as it would without one. A page being
+// reloaded may hold the lock for a moment after the new one starts: the new one waits that long.
 function startWhenAlone() {
   if (!navigator.locks) {
     startGame();
     return;
   }
-  navigator.locks.request(LOCK_NAME, {ifAvailable: true}, (lock) => {
-    if (!lock) {
-      showBox(ALREADY_RUNNING, false);
-      return undefined;
-    }
+  const giveUp = new AbortController();
+  const timer = setTimeout(() => giveUp.abort(), LOCK_WAIT_MS);
+  navigator.locks.request(LOCK_NAME, {signal: giveUp.signal}, (lock) => {
+    clearTimeout(timer);
     startGame();
     // Held for as long as the page is open.
     return new Promise(() => {});
-  });
+  }).catch(() => showBox(ALREADY_RUNNING, false));
 }
 
 var Module = {

@@ -44,13 +44,18 @@ web: web-build
 
 web-build: deps
 	[ -f $(WEB_BUILD)/CMakeCache.txt ] || NODE_PATH=/usr/share/nodejs emcmake cmake -S src/web \
-		-B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
+		-B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+		-DTALVERON_NATIVE_SCENARIO=$(abspath $(BUILD))/talveron-scenario
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$$(nproc)
 
 # Every scenario and the random session in WebAssembly under node, and the game played in a
 # headless Chromium.
-web-test: web-build
-	cd $(WEB_BUILD) && ctest --output-on-failure -j$$(nproc)
+web-test:
+	@if ! command -v emcmake >/dev/null; then \
+		echo "web tests skipped: emscripten is not installed"; \
+	else \
+		$(MAKE) web-build && cd $(WEB_BUILD) && ctest --output-on-failure -j$$(nproc); \
+	fi
 
 # The random session and the save-file fuzzer under AddressSanitizer and UBSan (clang).
 sanitize: deps

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "game/new_hero.h"
+
 namespace tv::web {
 
 namespace {
@@ -122,6 +124,7 @@ void appendControl(std::string& out, const Screen& screen, const Control& c) {
   appendFlag(out, "enterKey", c.enterKey);
   appendFlag(out, "escapeKey", c.escapeKey);
   appendFlag(out, "clickable", screen.reactsToClick(c.name));
+  out += ",\"maxLength\":" + std::to_string(c.maxLength);
   out += '}';
 }
 
@@ -130,7 +133,7 @@ void appendControl(std::string& out, const Screen& screen, const Control& c) {
 std::string screensJson(const App& app) {
   std::string out = "{\"ended\":";
   out += app.ended() ? "true" : "false";
-  out += ",\"screens\":[";
+  out += ",\"nameLength\":" + std::to_string(kNameLength) + ",\"screens\":[";
   bool first = true;
   for (const auto& screen : app.screens()) {
     if (!first) out += ',';

@@ -7,7 +7,7 @@
 
 namespace tv::web {
 
-// {"ended":bool,"screens":[{"id","name","caption","width","height","back","keyPreview",
+// {"ended":bool,"nameLength":N,"screens":[{"id","name","caption","width","height","back","keyPreview",
 // "heroName","controls":[...]}]}, the screens from back to front, sizes in pixels, colours as
 // "#rrggbb" or null.
 std::string screensJson(const App& app);

@@ -138,7 +138,7 @@ EMSCRIPTEN_KEEPALIVE int tv_accept_save(const char* bytes, int size) {
   if (!tv::parseSaveFile(text)) return 0;
   if (!tv::writeSaveText(kSaveDir, text)) return 0;
   ++saves->written;
-  app->replaceAll(tv::kStartScreen);
+  app->replaceAll(tv::gameScreens().first);
   return 1;
 }
 

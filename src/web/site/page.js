@@ -5,8 +5,6 @@
 
 const SAVE_DIR = "/save";
 const SAVE_FILE = SAVE_DIR + "/tv_data";
-const NAME_BOX = "名前";
-const NAME_LENGTH = 8;
 const DOUBLE_CLICK_MS = 500;
 const LOCK_NAME = "talveron-save";
 const LOCK_WAIT_MS = 1000;
@@ -190,6 +188,7 @@ function pressTooSoon(element) {
 
 function draw(json) {
   const state = JSON.parse(json);
+  nameLength = state.nameLength;
   const open = new Set(state.screens.map((s) => s.id));
   for (const [id, win] of windows) {
     if (!open.has(id)) {
@@ -285,7 +284,7 @@ function makeControl(win, c, index) {
       element = document.createElement("input");
       element.type = "text";
       input = element;
-      if (c.name === NAME_BOX) element.maxLength = NAME_LENGTH;
+      if (c.maxLength > 0) element.maxLength = c.maxLength;
       if (c.kind === "combobox") {
         const list = document.createElement("datalist");
         list.id = "list-" + win.id + "-" + index;
@@ -339,9 +338,11 @@ function updateWindow(win, screen) {
   }
 }
 
+// A hero's name longer than a name may be now (kept in an older save) is drawn cut to fit.
+let nameLength = 8;
 function withNameCut(caption, heroName) {
-  if (heroName.length <= NAME_LENGTH) return caption;
-  return caption.split(heroName).join(heroName.slice(0, NAME_LENGTH - 1) + "…");
+  if (heroName.length <= nameLength) return caption;
+  return caption.split(heroName).join(heroName.slice(0, nameLength - 1) + "…");
 }
 
 // Half way from the text colour to what lies behind, as a disabled control draws its text.

@@ -87,7 +87,10 @@ std::optional<GameState> loadGame(const std::filesystem::path& dir) {
 bool saveGame(const std::filesystem::path& dir, const GameState& state,
               const FillerSource& filler) {
   const auto text = formatSaveFile(state, filler);
-  if (!text) return false;
+  return text && writeSaveText(dir, *text);
+}
+
+bool writeSaveText(const std::filesystem::path& dir, const std::string& text) {
   const std::filesystem::path target = resolvedSavePath(dir);
   struct stat old {};
   const bool replacing = stat(target.c_str(), &old) == 0;
@@ -100,7 +103,7 @@ bool saveGame(const std::filesystem::path& dir, const GameState& state,
   if (unlink(temporary.c_str()) != 0) rmdir(temporary.c_str());
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool written = writeAll(fd, *text);
+  bool written = writeAll(fd, text);
   // File systems without modes (FAT, exFAT) refuse the mode, which is no reason to lose the save.
   struct stat created {};
   if (fstat(fd, &created) == 0) {

@@ -1,18 +1,32 @@
 // TALVERON: the desktop program. It keeps the save file in the working directory.
 #include <QApplication>
 #include <QIcon>
+#include <memory>
 
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
+#include "desktop/game_style.h"
+#include "desktop/no_display.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/save_lock.h"
 #include "screens/registry.h"
 
+namespace {
+
+// The application object, or one line on stderr and status 1 where there is no display.
+std::unique_ptr<QApplication> openDisplay(int& argc, char** argv) {
+  const tv::desktop::NoDisplayGuard guard;
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  QApplication qt(argc, argv);
+  const auto qt = openDisplay(argc, argv);
   // Names the desktop entry, so that shells match the windows to the menu's entry and icon.
   QGuiApplication::setDesktopFileName("org.talveron.Talveron");
   tv::desktop::installGameFonts();
+  tv::desktop::installGameStyle();
   tv::desktop::QtDialogs dialogs;
   // One game per save: a second copy in this directory ends before it reads or writes the save.
   // Where no lock can be made, the game plays as it would without one.
@@ -32,5 +46,5 @@ int main(int argc, char** argv) {
   dialogs.beforeEachBox([&desktop] { desktop.refresh(); });
   desktop.start();
   if (app.ended()) return 0;
-  return qt.exec();
+  return QApplication::exec();
 }

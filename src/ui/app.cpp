@@ -54,6 +54,17 @@ void App::closeBox(ScreenId id) {
   });
 }
 
+void App::showHelp() {
+  if (running_ || screens_.empty()) return;
+  run([this] {
+    if (Screen* help = find(kHelpScreen)) {
+      bringToFront(*help);
+    } else {
+      open(kHelpScreen);
+    }
+  });
+}
+
 void App::replaceAll(std::string_view screenName) {
   run([&] {
     for (const auto& screen : screens_) close(*screen);

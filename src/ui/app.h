@@ -50,6 +50,9 @@ class App {
   void drop(ScreenId screen, std::string_view target, std::string_view source);
   void setText(ScreenId screen, std::string_view control, std::string text);
   void closeBox(ScreenId screen);
+  // The player asked for help (F1 on any screen): the how-to-play page opens over the screens
+  // that are open, or comes to the front if it is open already. Between events only.
+  void showHelp();
   // Closes every open screen and opens one, as a hand-off would.
   void replaceAll(std::string_view screenName);
 
@@ -93,5 +96,6 @@ class App {
 };
 
 inline constexpr const char* kStartScreen = "タイトル";
+inline constexpr const char* kHelpScreen = "遊び方";
 
 }  // namespace tv

@@ -8,6 +8,7 @@
 
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
+#include "desktop/game_style.h"
 #include "desktop/screen_window.h"
 #include "scenario_runner.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   tv::desktop::installGameFonts();
+  tv::desktop::installGameStyle();
   std::string pattern = (std::filesystem::temp_directory_path() / "tv-shot.XXXXXX").string();
   if (!mkdtemp(pattern.data())) return 1;
   WindowViewer viewer;

@@ -8,8 +8,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include "screens/theme.h"
-
 namespace tv::desktop {
 
 using namespace style_colors;
@@ -41,7 +39,8 @@ GameStyle::GameStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
 QPalette GameStyle::standardPalette() const {
   QPalette p;
   p.setColor(QPalette::Window, kNight);
-  p.setColor(QPalette::WindowText, kParchment);
+  // Texts without a colour of their own stay black, as the screens were laid out.
+  p.setColor(QPalette::WindowText, Qt::black);
   p.setColor(QPalette::Base, kParchment);
   p.setColor(QPalette::AlternateBase, kParchment.lighter(104));
   p.setColor(QPalette::Text, kInk);
@@ -59,7 +58,6 @@ QPalette GameStyle::standardPalette() const {
   p.setColor(QPalette::Link, kGold);
   p.setColor(QPalette::ToolTipBase, kParchment);
   p.setColor(QPalette::ToolTipText, kInk);
-  p.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
   p.setColor(QPalette::Disabled, QPalette::ButtonText, kDisabledText);
   p.setColor(QPalette::Disabled, QPalette::Button, kDisabledFace);
   p.setColor(QPalette::Disabled, QPalette::Base, kParchment.darker(112));
@@ -71,6 +69,10 @@ void GameStyle::polish(QWidget* widget) {
   QProxyStyle::polish(widget);
   if (auto* box = qobject_cast<QMessageBox*>(widget)) {
     box->setFont(QFont(theme::kGothic, 11));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, kParchment);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
+    box->setPalette(palette);
     box->installEventFilter(this);
   }
 }

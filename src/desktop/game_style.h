@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QProxyStyle>
 
+#include "screens/theme.h"
+
 namespace tv::desktop {
 
 class GameStyle : public QProxyStyle {
@@ -26,14 +28,14 @@ class GameStyle : public QProxyStyle {
 // Sets the game's style on the application, once, before the first window.
 void installGameStyle();
 
-// The colours the style draws with, and what its texts are written on. Every text among them
-// reads at a contrast of at least 4.5:1.
+// The colours the style draws with: the screens' own, and a disabled control's. Every text
+// reads at a contrast of at least 4.5:1 on what it is written on.
 namespace style_colors {
-inline const QColor kNight(0x1D1B3A);
-inline const QColor kDusk(0x4B3F72);
-inline const QColor kParchment(0xF2E6C9);
-inline const QColor kGold(0xD9A441);
-inline const QColor kInk(0x1D1B3A);
+inline const QColor kNight(theme::kNight.rgb);
+inline const QColor kDusk(theme::kDusk.rgb);
+inline const QColor kParchment(theme::kParchment.rgb);
+inline const QColor kGold(theme::kGold.rgb);
+inline const QColor kInk(theme::kNight.rgb);
 // A disabled control: its text dimmed on a darker face, its gold rim gone grey.
 inline const QColor kDisabledFace(0x2E2A4F);
 inline const QColor kDisabledText(0xA9A2C4);

@@ -28,8 +28,9 @@ ScreenFactory make() {
 }  // namespace
 
 const ScreenRegistry& gameScreens() {
-  static const ScreenRegistry registry = {
-      // clang-format off
+  static const ScreenRegistry registry = {screens::kTitle,
+                                          {
+                                              // clang-format off
       {screens::kTitle, make<TitleScreen>()},
       {screens::kStaff, make<StaffScreen>()},
       {screens::kVersion, make<VersionScreen>()},
@@ -44,8 +45,9 @@ const ScreenRegistry& gameScreens() {
       {screens::kSkills, make<SkillListScreen>()},
       {screens::kClosing, make<ClosingScreen>()},
       {screens::kHowToPlay, make<HowToPlayScreen>()},
-      // clang-format on
-  };
+                                              // clang-format on
+                                          },
+                                          screens::kHowToPlay};
   return registry;
 }
 

@@ -10,7 +10,7 @@ App::App(Services services, const ScreenRegistry& registry)
 }
 
 void App::start() {
-  run([this] { open(kStartScreen); });
+  run([this] { open(registry_.first); });
 }
 
 void App::open(std::string_view screenName) {
@@ -55,12 +55,12 @@ void App::closeBox(ScreenId id) {
 }
 
 void App::showHelp() {
-  if (running_ || screens_.empty()) return;
+  if (running_ || screens_.empty() || registry_.help.empty()) return;
   run([this] {
-    if (Screen* help = find(kHelpScreen)) {
+    if (Screen* help = find(registry_.help)) {
       bringToFront(*help);
     } else {
-      open(kHelpScreen);
+      open(registry_.help);
     }
   });
 }
@@ -117,8 +117,8 @@ void App::perform(const Step& step) {
   if (ended_) return;
   switch (step.kind) {
     case Step::Open: {
-      const auto factory = registry_.find(step.screenName);
-      if (factory == registry_.end()) {
+      const auto factory = registry_.screens.find(step.screenName);
+      if (factory == registry_.screens.end()) {
         unknownScreens_.push_back(step.screenName);
         break;
       }

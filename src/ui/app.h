@@ -17,7 +17,13 @@
 namespace tv {
 
 using ScreenFactory = std::function<std::unique_ptr<Screen>(App&)>;
-using ScreenRegistry = std::map<std::string, ScreenFactory, std::less<>>;
+// The screens a program has, by name, the one it starts with and the one that the player's call
+// for help opens (none where it is empty).
+struct ScreenRegistry {
+  std::string first;
+  std::map<std::string, ScreenFactory, std::less<>> screens;
+  std::string help;
+};
 
 // What the host gives the game: message boxes, the random source and the save.
 struct Services {
@@ -30,7 +36,7 @@ class App {
  public:
   App(Services services, const ScreenRegistry& registry);
 
-  // Opens the start screen.
+  // Opens the registry's first screen.
   void start();
 
   // Hand-offs asked for by a handler; they happen once the running event has returned, so no
@@ -50,8 +56,8 @@ class App {
   void drop(ScreenId screen, std::string_view target, std::string_view source);
   void setText(ScreenId screen, std::string_view control, std::string text);
   void closeBox(ScreenId screen);
-  // The player asked for help (F1 on any screen): the how-to-play page opens over the screens
-  // that are open, or comes to the front if it is open already. Between events only.
+  // The player asked for help (F1 on any screen): the registry's help screen opens over the
+  // screens that are open, or comes to the front if it is open already. Between events only.
   void showHelp();
   // Closes every open screen and opens one, as a hand-off would.
   void replaceAll(std::string_view screenName);
@@ -94,8 +100,5 @@ class App {
   bool ended_ = false;
   bool running_ = false;
 };
-
-inline constexpr const char* kStartScreen = "タイトル";
-inline constexpr const char* kHelpScreen = "遊び方";
 
 }  // namespace tv

@@ -62,7 +62,7 @@ TEST(TextContrast, EveryTextOfEveryScreenReads) {
   GameState record;
   record.heroName = "アレン";
   game.save(record);
-  for (const auto& [name, factory] : gameScreens()) {
+  for (const auto& [name, factory] : gameScreens().screens) {
     SCOPED_TRACE(name);
     std::unique_ptr<Screen> screen = factory(game.app());
     for (size_t i = 0; i < screen->controls().size(); ++i) {

@@ -45,8 +45,8 @@ class WindowPlaceTest : public QObject {
   QRect room() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
   std::shared_ptr<tv::MemorySaveStore> saves_;
-  tv::scenario::ScriptDialogs dialogs_;
-  tv::scenario::ScriptRandom random_;
+  tv::headless::ScriptDialogs dialogs_;
+  tv::headless::ScriptRandom random_;
   std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;
 };

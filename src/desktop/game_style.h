@@ -19,6 +19,9 @@ class GameStyle : public QProxyStyle {
   using QProxyStyle::polish;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+  // The buttons of a box carry their words alone, without the platform's icons.
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                const QWidget* widget = nullptr, QStyleHintReturn* data = nullptr) const override;
 
  protected:
   // Frames a message box in gold, which has no frame of its own without a window manager.

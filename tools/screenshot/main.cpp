@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <optional>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QObject>
+#include <QScreen>
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "desktop/click_guard.h"
@@ -52,8 +54,18 @@ class Desktop : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // A window already on the screen, if any.
-  const QWidget* shownWindow() const;
+  // Where a window stood: its frame, what its decorations add to its size, and its screen.
+  struct Place {
+    QRect frame;
+    QSize decoration;
+    QScreen* screen;
+  };
+  static Place placeOf(const QWidget& window);
+  // The shown window of the nearest screen opened before this window's, if any.
+  const QWidget* shownWindowBelow(const ScreenWindow& window) const;
+  // Puts a new window beside the window still shown under it, else where the previous one
+  // stood, else in the middle of the screen.
+  void place(ScreenWindow& window, const std::optional<Place>& previous) const;
 
   App& app_;
   PictureCache pictures_;

@@ -2,10 +2,13 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstring>
+#include <memory>
 
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
+#include "desktop/game_style.h"
 #include "desktop/locked_saves.h"
+#include "desktop/no_display.h"
 #include "desktop/qt_dialogs.h"
 #include "screens/registry.h"
 
@@ -24,13 +27,20 @@ std::string noSaveFolderText(const char* folder) {
       .toStdString();
 }
 
+// The application object, or one line on stderr and status 1 where there is no display.
+std::unique_ptr<QApplication> openDisplay(int& argc, char** argv) {
+  const tv::desktop::NoDisplayGuard guard;
+  return std::make_unique<QApplication>(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication qt(argc, argv);
+  const auto qt = openDisplay(argc, argv);
   // Names the desktop entry, so that shells match the windows to the menu's entry and icon.
   QGuiApplication::setDesktopFileName("org.talveron.Talveron");
   tv::desktop::installGameFonts();
+  tv::desktop::installGameStyle();
   tv::desktop::QtDialogs dialogs;
   // Started from the menu nobody reads the launcher's error output: the game says it instead.
   if (argc == 3 && std::strcmp(argv[1], "--no-save-folder") == 0) {
@@ -53,5 +63,5 @@ int main(int argc, char** argv) {
   dialogs.beforeEachBox([&desktop] { desktop.refresh(); });
   desktop.start();
   if (app.ended()) return 0;
-  return qt.exec();
+  return QApplication::exec();
 }

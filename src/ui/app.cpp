@@ -54,6 +54,17 @@ void App::closeBox(ScreenId id) {
   });
 }
 
+void App::showHelp() {
+  if (running_ || screens_.empty() || registry_.help.empty()) return;
+  run([this] {
+    if (Screen* help = find(registry_.help)) {
+      bringToFront(*help);
+    } else {
+      open(registry_.help);
+    }
+  });
+}
+
 void App::replaceAll(std::string_view screenName) {
   run([&] {
     for (const auto& screen : screens_) close(*screen);

@@ -17,10 +17,12 @@
 namespace tv {
 
 using ScreenFactory = std::function<std::unique_ptr<Screen>(App&)>;
-// The screens a program has, by name, and the one it starts with.
+// The screens a program has, by name, the one it starts with and the one that the player's call
+// for help opens (none where it is empty).
 struct ScreenRegistry {
   std::string first;
   std::map<std::string, ScreenFactory, std::less<>> screens;
+  std::string help;
 };
 
 // What the host gives the game: message boxes, the random source and the save.
@@ -54,6 +56,9 @@ class App {
   void drop(ScreenId screen, std::string_view target, std::string_view source);
   void setText(ScreenId screen, std::string_view control, std::string text);
   void closeBox(ScreenId screen);
+  // The player asked for help (F1 on any screen): the registry's help screen opens over the
+  // screens that are open, or comes to the front if it is open already. Between events only.
+  void showHelp();
   // Closes every open screen and opens one, as a hand-off would.
   void replaceAll(std::string_view screenName);
 

@@ -31,10 +31,11 @@ struct Color {
 inline constexpr Color kNoColor{};
 inline constexpr Color kWhite = Color::rgb24(0xFFFFFF);
 inline constexpr Color kBlack = Color::rgb24(0x000000);
-// The system colours the layouts name: the application workspace and button shadows, in the
-// classic grey they were designed with, which white bold text reads on (contrast about 4:1).
-inline constexpr Color kWorkspace = Color::rgb24(0x808080);
-inline constexpr Color kButtonShadow = Color::rgb24(0x808080);
+// The system colours the layouts name: the application workspace and button shadows, in a grey
+// a shade darker than the classic one they were designed with, so that white text reads on it
+// (contrast 4.5:1).
+inline constexpr Color kWorkspace = Color::rgb24(0x767676);
+inline constexpr Color kButtonShadow = Color::rgb24(0x767676);
 inline constexpr Color kButtonFace = Color::rgb24(0xF0F0F0);
 
 struct Font {

@@ -121,7 +121,7 @@ void KeyboardTest::aWindowOpensWithNoControlFocused() {
 void KeyboardTest::tabVisitsTheControlsInReadingOrderSkippingHiddenOnes() {
   open("タイトル");
   QCOMPARE(tabRound(), QStringList({"ボタンnewgame", "ボタンcontinue", "ボタンstaff", "ボタンabout",
-                                    "ボタンexit"}));
+                                    "ボタンexit", "遊び方"}));
 
   // The battle: the icons, then the drop areas and commands; the hidden target and 次へ buttons
   // and the closed potion panel are skipped.

@@ -97,6 +97,8 @@ class WindowTest : public QObject {
     Game game(tv::gameScreens());
     Desktop desktop(game.app);
     desktop.start();
+    // At the left edge, which leaves room beside it on the small offscreen screen.
+    desktop.windowOf("タイトル")->move(0, 0);
     auto* about = desktop.windowOf("タイトル")->findChild<QLabel*>("ボタンabout");
     QVERIFY(about);
     QTest::mouseClick(about, Qt::LeftButton);

@@ -63,12 +63,13 @@ void BattleScreen::addDragArea() {
   add(title("Label1", {720, 4680, 3135, 180}, "スキルコマンド"));
   add(rectangle("Shape3", {4200, 4560, 2775, 975}, theme::kNight));
   add(title("Label2", {4320, 4680, 2535, 255}, "エレメント"));
-  // The five abilities, then after a gap the four elements, each read by its name.
+  // The five abilities, then after a gap the four elements, each named by its tip and read so.
   constexpr int kIconLeft[] = {840, 1440, 2040, 2640, 3240, 4440, 5040, 5640, 6240};
   for (size_t i = 0; i < kAbilityIcons.size(); ++i) {
     add(picture(kAbilityIcons[i].control, {kIconLeft[i], 4920, kIconSize, kIconSize},
                 kAbilityIcons[i].picture)
             .dragSource()
+            .withTip(kAbilityIcons[i].control)
             .spokenAs(kAbilityIcons[i].control));
   }
 }
@@ -88,10 +89,11 @@ void BattleScreen::addCommandArea() {
   add(title("Label5", {3480, 5880, 3735, 255}, "特殊コマンドエリア"));
   const char* pictures[] = {"command_attack", "command_charge", "command_item", "command_persuade",
                             "command_flee"};
-  // Each command is named by what it does, and read so.
+  // Each command is named by what it does, in its tip, and read so.
   const char* names[] = {"普通攻撃", "ためる", "アイテム", "説得", "逃げる"};
   for (int i = 0; i < 5; ++i) {
     add(picture(names[i], {3840 + 600 * i, 6120, kIconSize, kIconSize}, pictures[i])
+            .withTip(names[i])
             .spokenAs(names[i]));
   }
 }

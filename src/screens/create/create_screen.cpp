@@ -37,7 +37,9 @@ std::string nameRefusal(const std::string& character) {
 
 CreateScreen::CreateScreen(App& app)
     : GameScreen(app, screens::kCreate, screens::kCreate, 5670, 6780) {
-  add(rectangle("顔絵", {120, 120, 2040, 2040}, theme::kNight));
+  // Night blue as the other screens, its texts in parchment.
+  setBackground(theme::kNight);
+  add(rectangle("顔絵", {120, 120, 2040, 2040}, theme::kDusk));
   addPortraits({60, 60, 1920, 1920}, "顔絵");
   add(button("左", {120, 2250, 510, 360}, "＜").spokenAs("前の顔絵"));
   add(label("キャラクターナンバー", {690, 2295, 900, 270}, "1").aligned(Align::Center).bold());
@@ -76,6 +78,11 @@ CreateScreen::CreateScreen(App& app)
     }
   }
   add(button("決定", {3870, 6180, 1680, 450}, "決定"));
+  for (const Control& c : controls()) {
+    const bool text = c.kind == ControlKind::Label || c.kind == ControlKind::Option ||
+                      c.kind == ControlKind::Frame;
+    if (text) control(c.name).fore = theme::kParchment;
+  }
 
   on("左", [this] { previousPortrait(); });
   on("右", [this] { nextPortrait(); });

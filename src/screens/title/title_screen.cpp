@@ -25,6 +25,9 @@ constexpr TitleButton kButtons[] = {
     {"ボタンexit", "button_exit", "終了"},
 };
 
+// The entry that opens the how-to-play page, in the corner beside the year.
+constexpr const char* kHowToPlayEntry = "遊び方";
+
 }  // namespace
 
 const char* continueScreenFor(int location) {
@@ -48,16 +51,22 @@ TitleScreen::TitleScreen(App& app) : Screen(app, screens::kTitle, "TALVERON", 66
           .withFont(theme::kMincho, 9)
           .colors(theme::kParchment, kNoColor)
           .aligned(Align::Right));
+  add(label(kHowToPlayEntry, {240, 8970, 1800, 240}, "遊び方（F1）")
+          .withFont(theme::kMincho, 10, true)
+          .colors(theme::kGold, kNoColor)
+          .spokenAs("遊び方"));
 
   on("ボタンnewgame", [this] { askForNewGame(); });
   on("ボタンcontinue", [this] { continueGame(); });
   on("ボタンstaff", [this] { openCredits(); });
   on("ボタンabout", [this] { openVersion(); });
   on("ボタンexit", [this] { exitGame(); });
+  on(kHowToPlayEntry, [this] { this->app().open(screens::kHowToPlay); });
 }
 
 void TitleScreen::setButtonsEnabled(bool enabled) {
   for (const TitleButton& choice : kButtons) setEnabled(choice.control, enabled);
+  setEnabled(kHowToPlayEntry, enabled);
 }
 
 void TitleScreen::askForNewGame() {

@@ -78,6 +78,12 @@ struct Control {
   bool dropTarget = false;  // a picture that accepts drops
   bool enterKey = false;    // a button that the Enter key presses
   bool escapeKey = false;   // a button that the Escape key presses
+  // A line of news (a message, a reply, a page of the story): a screen reader reads its text out
+  // when it appears or changes.
+  bool announced = false;
+  // Where the keyboard focus goes when the control that has it hides or is disabled: the first
+  // control so marked that is shown and enabled, in the order of the table.
+  bool focusTarget = false;
 
   bool operator==(const Control&) const = default;
 
@@ -141,6 +147,14 @@ struct Control {
   }
   Control& pressedByEscape() {
     escapeKey = true;
+    return *this;
+  }
+  Control& announcedWhenChanged() {
+    announced = true;
+    return *this;
+  }
+  Control& takesLostFocus() {
+    focusTarget = true;
     return *this;
   }
   Control& checked() {

@@ -7,7 +7,8 @@ PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev 
 	libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream file \
 	clang libclang-rt-14-dev xvfb xauth xdotool \
 	fonts-ipafont-gothic fonts-ipafont-mincho \
-	git dpkg-dev debhelper lintian
+	git dpkg-dev debhelper lintian \
+	dbus at-spi2-core orca python3-pyatspi
 
 .PHONY: deps build run test sanitize bench package reproducible screenshots
 

@@ -291,11 +291,13 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
   if (changed(&Control::tip)) w->setToolTip(text(now.tip));
   if (changed(&Control::enabled)) w->setEnabled(now.enabled);
   if (changed(&Control::spoken) || changed(&Control::caption) || changed(&Control::tip)) {
+    // Qt tells a screen reader of every name or description set, changed or not.
     const QString name = spokenName(now);
-    w->setAccessibleName(name);
+    if (w->accessibleName() != name) w->setAccessibleName(name);
     if (item.spokenLabel) item.spokenLabel->setText(name);
-    w->setAccessibleDescription(now.tip.empty() || text(now.tip) == name ? QString()
-                                                                         : text(now.tip));
+    const QString description =
+        now.tip.empty() || text(now.tip) == name ? QString() : text(now.tip);
+    if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
   }
 
   switch (now.kind) {

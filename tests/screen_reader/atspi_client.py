@@ -51,8 +51,10 @@ def main(command, app_name, *rest):
     elif command == "press":
         for window in app:
             for obj in walk(window) if window is not None else []:
+                if obj.name != rest[0]:
+                    continue
                 names = actions(obj)
-                if obj.name == rest[0] and "Press" in names:
+                if "Press" in names:
                     obj.queryAction().doAction(names.index("Press"))
                     return
         sys.exit("no control %s with a press action" % rest[0])

@@ -48,8 +48,6 @@ class ScreenWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   // The window's first activation reads out the news it opened with.
   void changeEvent(QEvent* event) override;
-  // With no control focused, the first Tab goes to the control that matters.
-  bool focusNextPrevChild(bool next) override;
   // Space and Enter activate the focused control; in battle 1, 2 and 3 drop a held icon on a
   // drop area and Escape puts it back; otherwise Enter and Escape press the buttons the screen
   // gives them.

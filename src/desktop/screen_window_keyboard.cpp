@@ -124,17 +124,6 @@ void ScreenWindow::moveFocusTo(const Item* item) {
   }
 }
 
-bool ScreenWindow::focusNextPrevChild(bool next) {
-  const Screen* screen = desktop_.app().find(screenId_);
-  if (next && !focusedItem() && screen) {
-    if (const Item* target = focusTarget(*screen)) {
-      target->widget->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-  }
-  return QWidget::focusNextPrevChild(next);
-}
-
 void ScreenWindow::dropHeld(const std::string& target) {
   const std::string source = held_;
   hold({});

@@ -13,6 +13,7 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 void Announcer::say(const QStringList& lines) {
   if (lines.isEmpty()) return;
   news_ = lines.join('\n');
+  ++told_;
   setAccessibleName(news_);
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);

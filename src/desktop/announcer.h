@@ -12,10 +12,13 @@ class Announcer : public QWidget {
 
   // Reads the lines out, in order, as one piece of news.
   void say(const QStringList& lines);
+  // The last news, and how many pieces were told since the window opened.
   const QString& news() const { return news_; }
+  int told() const { return told_; }
 
  private:
   QString news_;
+  int told_ = 0;
 };
 
 }  // namespace tv::desktop

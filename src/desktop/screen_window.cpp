@@ -241,10 +241,6 @@ void ScreenWindow::refresh(const Screen& screen) {
   announcer_->say(news);
 }
 
-const QString& ScreenWindow::news() const {
-  return announcer_->news();
-}
-
 void ScreenWindow::showText(const Control& now, ControlLabel* label) {
   const QString whole = text(now.caption);
   const QString drawn = withNameCut(whole, heroName_);

@@ -28,8 +28,8 @@ class ScreenWindow : public QWidget {
   // disabled while it has the focus hands it on, once, to the control that now matters; news
   // that appeared is read out by a screen reader.
   void refresh(const Screen& screen);
-  // What a screen reader was last told as news.
-  const QString& news() const;
+  // What tells a screen reader the news.
+  const Announcer& announcer() const { return *announcer_; }
   // The player's last input came from the keyboard (or else the mouse): the focus mark shows.
   void noteKeyboardInUse(bool inUse);
   // Where a key press goes in a window whose screen previews keys. Tab and Shift+Tab move the

@@ -8,6 +8,7 @@
 
 #include "desktop/desktop.h"
 #include "desktop/screen_window.h"
+#include "game/location.h"
 #include "screens/registry.h"
 #include "script_services.h"
 #include "state/save_store.h"
@@ -284,18 +285,20 @@ void KeyboardTest::aLostFocusGoesOnceToTheControlThatMatters() {
   QFETCH(QString, start);
   QFETCH(QStringList, keys);
   QFETCH(QStringList, focus);
-  open(screen.toUtf8().constData(), {{tv::potionA, 2}});
+  random_.queue(4);  // in battle, three slimes
+  open(screen.toUtf8().constData(),
+       {{tv::potionA, 2}, {tv::location, tv::locationCode(tv::Location::Cave)}, {tv::floor, 1}});
   for (int i = 0; i < 40 && focused() != start; ++i) press(Qt::Key_Tab);
   QCOMPARE(focused(), start);
   int moves = 0;
-  const auto counter = connect(qApp, &QApplication::focusChanged, this, [&] { ++moves; });
+  const QObject counting;  // the count ends with the test, passed or failed
+  connect(qApp, &QApplication::focusChanged, &counting, [&] { ++moves; });
   for (int i = 0; i < keys.size(); ++i) {
     moves = 0;
     press(keys[i] == "escape" ? Qt::Key_Escape : Qt::Key_Space);
     QCOMPARE(focused(), focus[i]);
     QCOMPARE(moves, 1);
   }
-  disconnect(counter);
 }
 
 void KeyboardTest::enterOrEscapeClosesTheLastClosingPage() {

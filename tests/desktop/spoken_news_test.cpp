@@ -9,32 +9,15 @@
 #include "desktop/announcer.h"
 #include "desktop/desktop.h"
 #include "desktop/screen_window.h"
+#include "game/location.h"
 #include "screens/registry.h"
 #include "script_services.h"
 #include "state/save_store.h"
-
-namespace {
-
-// Every piece of news announced, as the screen reader is sent it.
-QStringList& announced() {
-  static QStringList news;
-  return news;
-}
-
-void recordNews(QAccessibleEvent* event) {
-  if (event->type() != QAccessible::ObjectShow) return;
-  if (auto* announcer = dynamic_cast<tv::desktop::Announcer*>(event->object())) {
-    announced() << announcer->news();
-  }
-}
-
-}  // namespace
 
 class SpokenNewsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void init();
   void cleanup();
   void eachEventsNewLinesAreToldOnceInReadingOrder();
@@ -50,6 +33,15 @@ class SpokenNewsTest : public QObject {
     return QAccessible::queryAccessibleInterface(
         window_->findChild<QWidget*>(QString::fromUtf8(control)));
   }
+  // The news told since the last look: one piece per event at most, else a note of how many.
+  QStringList told() {
+    const tv::desktop::Announcer& announcer = window_->announcer();
+    const int count = announcer.told() - toldBefore_;
+    toldBefore_ = announcer.told();
+    if (count == 0) return {};
+    if (count == 1) return {announcer.news()};
+    return {QString("(%1 pieces of news)").arg(count)};
+  }
   QString caption(const char* control) const {
     return QString::fromStdString(app_->front()->find(control)->caption);
   }
@@ -60,12 +52,8 @@ class SpokenNewsTest : public QObject {
   std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;
   tv::desktop::ScreenWindow* window_ = nullptr;
+  int toldBefore_ = 0;
 };
-
-void SpokenNewsTest::initTestCase() {
-  QAccessible::installUpdateHandler(recordNews);
-  QAccessible::setActive(true);
-}
 
 void SpokenNewsTest::init() {
   saves_ = std::make_shared<tv::MemorySaveStore>();
@@ -74,7 +62,7 @@ void SpokenNewsTest::init() {
   random_.setDefault(2);  // the battle's first formation; the monsters hit
   app_ = std::make_unique<tv::App>(tv::Services{dialogs_, random_, saves_}, tv::gameScreens());
   desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
-  announced().clear();
+  toldBefore_ = 0;
 }
 
 void SpokenNewsTest::cleanup() {
@@ -89,6 +77,8 @@ void SpokenNewsTest::open(const char* screen, std::initializer_list<std::pair<in
   record.set(tv::hp, 30);
   record.set(tv::maxHp, 30);
   record.set(tv::gold, 1000);
+  record.set(tv::location, tv::locationCode(tv::Location::Cave));
+  record.set(tv::floor, 1);
   for (const auto& [slot, value] : values) record.set(slot, value);
   QVERIFY(saves_->save(record, [](int) { return 1; }));
   app_->replaceAll(screen);
@@ -96,23 +86,25 @@ void SpokenNewsTest::open(const char* screen, std::initializer_list<std::pair<in
   window_ = desktop_->windowOf(screen);
   QVERIFY(window_);
   QVERIFY(QTest::qWaitForWindowActive(window_));
-  announced().clear();
+  toldBefore_ = window_->announcer().told();
 }
 
 void SpokenNewsTest::eachEventsNewLinesAreToldOnceInReadingOrder() {
+  random_.queue(4);  // three slimes
   open("戦闘");
   click("普通攻撃");
-  QCOMPARE(announced(), QStringList{"攻撃対象を選択してください"});
-  announced().clear();
+  QCOMPARE(told(), QStringList{"攻撃対象を選択してください"});
   click("ボタン1");
-  const QString attack = caption("メッセージ1") + '\n' + caption("メッセージ2");
-  QVERIFY(attack.startsWith("アレンは"));
-  QCOMPARE(announced(), QStringList{attack});
+  QStringList lines;
+  for (const char* line : {"メッセージ1", "メッセージ2", "メッセージ3", "メッセージ4"}) {
+    if (!caption(line).isEmpty()) lines << caption(line);
+  }
+  QVERIFY(lines.front().startsWith("アレンは"));
+  QCOMPARE(told(), QStringList{lines.join('\n')});
   // An event that changes no line tells nothing.
-  announced().clear();
   click("Image1");
   click("メッセージ1");
-  QCOMPARE(announced(), QStringList());
+  QCOMPARE(told(), QStringList());
 }
 
 void SpokenNewsTest::aWindowTellsTheNewsItOpensWithWhenItIsActivated() {
@@ -123,12 +115,13 @@ void SpokenNewsTest::aWindowTellsTheNewsItOpensWithWhenItIsActivated() {
   desktop_->sync();
   window_ = desktop_->windowOf("戦闘");
   QVERIFY(QTest::qWaitForWindowActive(window_));
-  QTRY_COMPARE(announced().size(), 1);
-  QVERIFY(announced().front().endsWith("が現れた\nどうしますか？"));
+  const QStringList opening = told();
+  QCOMPARE(opening.size(), 1);
+  QVERIFY2(opening.front().endsWith("が現れた\nどうしますか？"), qPrintable(opening.front()));
   // Activated again, it tells nothing more.
   window_->activateWindow();
   QTest::qWait(50);
-  QCOMPARE(announced().size(), 1);
+  QCOMPARE(told(), QStringList());
 }
 
 void SpokenNewsTest::aFocusedControlThatSaysSomethingNewIsTold() {
@@ -139,17 +132,16 @@ void SpokenNewsTest::aFocusedControlThatSaysSomethingNewIsTold() {
   QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
   // The shop opens on its first potion, with the keeper's greeting.
   QCOMPARE(QApplication::focusWidget()->objectName(), QString("薬A"));
-  QCOMPARE(announced(), QStringList{"いらっしゃいませ。何を買っていかれますか？"});
-  announced().clear();
+  QCOMPARE(told(), QStringList{"いらっしゃいませ。何を買っていかれますか？"});
   QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
-  QCOMPARE(announced(), QStringList{"回復薬（小）、3個、１０Ｇ"});
+  QCOMPARE(told(), QStringList{"回復薬（小）、3個、１０Ｇ"});
 }
 
 void SpokenNewsTest::theStoryTellsEachPage() {
   open("オープニング");
   click("next1");
-  QCOMPARE(announced(), QStringList{caption("Label2")});
-  QVERIFY(!announced().front().isEmpty());
+  QVERIFY(!caption("Label2").isEmpty());
+  QCOMPARE(told(), QStringList{caption("Label2")});
 }
 
 void SpokenNewsTest::windowsAreFramesAndActingPicturesButtonsThatAScreenReaderPresses() {

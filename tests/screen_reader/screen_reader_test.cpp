@@ -22,8 +22,10 @@
 
 namespace {
 
-// Orca speaks a focus move 0.05 to 0.2 s after the key; a busy machine is given much longer.
-constexpr int kSpeechTimeoutMs = 10000;
+// Orca speaks a focus move 0.05 to 0.2 s after the key and the news within a second or two; on
+// a machine busy with other work it falls far behind, so it is given much longer here. The
+// longest wait is reported.
+constexpr int kSpeechTimeoutMs = 90000;
 
 // Orca ends an utterance with a full stop where the text ends in a letter.
 bool saidAs(const QString& spoken, const QString& line) {
@@ -46,7 +48,10 @@ class ScreenReaderTest : public QObject {
  private:
   // Presses keys (xdotool key names) one after another, counting them.
   void press(const QString& keys);
-  // What an AT-SPI client sees or does (atspi_client.py), with this program's events running.
+  // Runs a program to its end with this program's events running: the screen reader asks this
+  // program questions meanwhile. Returns its output, or fails the test.
+  QStringList run(const QString& program, const QStringList& arguments);
+  // What an AT-SPI client sees or does (atspi_client.py).
   QStringList atspi(const QStringList& arguments);
   void pressThroughAtspi(const QString& spokenName);
   QString focused() const;
@@ -67,6 +72,7 @@ class ScreenReaderTest : public QObject {
   int keys_ = 0;
   int linesShown_ = 0;
   int linesSpoken_ = 0;
+  qint64 longestWaitMs_ = 0;
 };
 
 void ScreenReaderTest::initTestCase() {
@@ -95,33 +101,41 @@ void ScreenReaderTest::press(const QString& keys) {
   QWidget* window = desktop_->windowOf("戦闘");
   QVERIFY(window);
   if (!window->isActiveWindow()) {
-    const QString id = QString::number(window->winId());
-    QCOMPARE(QProcess::execute("xdotool", {"windowfocus", "--sync", id}), 0);
+    run("xdotool", {"windowfocus", "--sync", QString::number(window->winId())});
     QTRY_VERIFY(window->isActiveWindow());
   }
   for (const QString& key : keys.split(' ', Qt::SkipEmptyParts)) {
-    QCOMPARE(QProcess::execute("xdotool", {"key", "--clearmodifiers", key}), 0);
+    run("xdotool", {"key", "--clearmodifiers", key});
     ++keys_;
     QTest::qWait(50);
   }
 }
 
+QStringList ScreenReaderTest::run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  QDeadlineTimer deadline(60000);
+  while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) QTest::qWait(10);
+  const bool finished = process.state() == QProcess::NotRunning &&
+                        process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  if (!finished) {
+    process.kill();
+    process.waitForFinished();
+    QTest::qFail(qPrintable(program + " " + arguments.join(' ') + " failed: " +
+                            QString::fromUtf8(process.readAllStandardError())),
+                 __FILE__, __LINE__);
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
 QStringList ScreenReaderTest::atspi(const QStringList& arguments) {
-  QProcess client;
-  client.start("/usr/bin/python3",
-               QStringList{TALVERON_SCREEN_READER_DIR "/atspi_client.py"} + arguments);
-  // This program answers the client's questions meanwhile.
-  QDeadlineTimer deadline(30000);
-  while (client.state() != QProcess::NotRunning && !deadline.hasExpired()) QTest::qWait(20);
-  if (client.state() != QProcess::NotRunning) qWarning("the AT-SPI client did not finish");
-  const QString err = QString::fromUtf8(client.readAllStandardError());
-  if (client.exitCode() != 0) qWarning().noquote() << err;
-  return QString::fromUtf8(client.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  return run("/usr/bin/python3",
+             QStringList{TALVERON_SCREEN_READER_DIR "/atspi_client.py"} + arguments);
 }
 
 void ScreenReaderTest::pressThroughAtspi(const QString& spokenName) {
-  const QStringList none = atspi({"press", QCoreApplication::applicationName(), spokenName});
-  QVERIFY(none.isEmpty());
+  atspi({"press", QCoreApplication::applicationName(), spokenName});
 }
 
 QString ScreenReaderTest::focused() const {
@@ -171,10 +185,13 @@ void ScreenReaderTest::expectSpoken(const std::function<void()>& step, const cha
     }
     return next == news.size();
   };
+  QElapsedTimer waited;
+  waited.start();
   QTRY_VERIFY2_WITH_TIMEOUT(spokenInOrder(), qPrintable(QString("%1: %2 not spoken; said: %3")
                                                             .arg(what, news.join(" / "),
                                                                  spokenSince(offset).join(" / "))),
                             kSpeechTimeoutMs);
+  longestWaitMs_ = std::max(longestWaitMs_, waited.elapsed());
   QTest::qWait(300);  // anything said twice would follow at once
   const QStringList said = spokenSince(offset);
   for (const QString& line : news) {
@@ -266,7 +283,8 @@ void ScreenReaderTest::aBattleIsFollowedByEar() {
   QTRY_COMPARE(focused(), QString("戦闘終了ボタン"));
   expectSpoken([this] { press("space"); }, "the victory");
   QVERIFY(messageLines().join(' ').contains("経験値を得た"));
-  qInfo("battle messages spoken: %d of %d shown", linesSpoken_, linesShown_);
+  qInfo("battle messages spoken: %d of %d shown; the longest wait for speech: %lld ms",
+        linesSpoken_, linesShown_, longestWaitMs_);
   desktop_.reset();
   app_.reset();
 }

@@ -21,7 +21,11 @@ void ControlLabel::press() {
   // Later, from the event loop: a screen reader's call returns at once, even when the press
   // opens a message box.
   QMetaObject::invokeMethod(
-      this, [this] { if (hooks_.pressed) hooks_.pressed(); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        if (hooks_.pressed) hooks_.pressed();
+      },
+      Qt::QueuedConnection);
 }
 
 void ControlLabel::setHeld(bool held) {

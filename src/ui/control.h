@@ -78,6 +78,7 @@ struct Control {
   bool dropTarget = false;  // a picture that accepts drops
   bool enterKey = false;    // a button that the Enter key presses
   bool escapeKey = false;   // a button that the Escape key presses
+  int maxLength = 0;        // the most characters a text box takes; 0 for no limit
   // A line of news (a message, a reply, a page of the story): a screen reader reads its text out
   // when it appears or changes.
   bool announced = false;
@@ -123,6 +124,10 @@ struct Control {
   }
   Control& spokenAs(std::string name) {
     spoken = std::move(name);
+    return *this;
+  }
+  Control& holding(int characters) {
+    maxLength = characters;
     return *this;
   }
   Control& in(std::string frame) {

@@ -58,8 +58,8 @@ struct Game {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
   }
 
-  tv::scenario::ScriptDialogs dialogs;
-  tv::scenario::ScriptRandom random;
+  tv::headless::ScriptDialogs dialogs;
+  tv::headless::ScriptRandom random;
   std::shared_ptr<tv::MemorySaveStore> saves = std::make_shared<tv::MemorySaveStore>();
   tv::App app;
   Desktop desktop;
@@ -112,7 +112,7 @@ class AccessibleNamesTest : public QObject {
 void AccessibleNamesTest::everyControlTheKeyboardReachesHasAName_data() {
   QTest::addColumn<QString>("screen");
   QTest::addColumn<QStringList>("clicks");  // made before the names are read
-  for (const auto& [name, factory] : tv::gameScreens()) {
+  for (const auto& [name, factory] : tv::gameScreens().screens) {
     QTest::newRow(name.c_str()) << QString::fromStdString(name) << QStringList();
   }
   // The states that show controls the opened screens keep hidden.

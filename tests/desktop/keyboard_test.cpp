@@ -51,8 +51,8 @@ class KeyboardTest : public QObject {
   const tv::Control& control(const char* name) const { return *app_->front()->find(name); }
 
   std::shared_ptr<tv::MemorySaveStore> saves_;
-  tv::scenario::ScriptDialogs dialogs_;
-  tv::scenario::ScriptRandom random_;
+  tv::headless::ScriptDialogs dialogs_;
+  tv::headless::ScriptRandom random_;
   std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;
   tv::desktop::ScreenWindow* window_ = nullptr;
@@ -268,15 +268,19 @@ void KeyboardTest::aLostFocusGoesOnceToTheControlThatMatters_data() {
   QTest::addColumn<QStringList>("keys");   // "space", "escape"
   QTest::addColumn<QStringList>("focus");  // after each key
   // A plain attack turn in four keys, after a target choice cancelled with Escape.
-  QTest::newRow("battle") << "戦闘" << "普通攻撃"
+  QTest::newRow("battle") << "戦闘"
+                          << "普通攻撃"
                           << QStringList{"space", "escape", "space", "space", "space", "space"}
-                          << QStringList{"ボタン1", "普通攻撃", "ボタン1", "防御へ", "防御終了",
-                                         "普通攻撃"};
-  QTest::newRow("potions") << "戦闘" << "アイテム" << QStringList{"space", "escape"}
+                          << QStringList{"ボタン1", "普通攻撃", "ボタン1",
+                                         "防御へ",  "防御終了", "普通攻撃"};
+  QTest::newRow("potions") << "戦闘"
+                           << "アイテム" << QStringList{"space", "escape"}
                            << QStringList{"薬A", "普通攻撃"};
-  QTest::newRow("story") << "オープニング" << "next1" << QStringList{"space", "space"}
+  QTest::newRow("story") << "オープニング"
+                         << "next1" << QStringList{"space", "space"}
                          << QStringList{"next2", "next3"};
-  QTest::newRow("home") << "呪紋師の集落" << "Image4" << QStringList{"space", "space", "space"}
+  QTest::newRow("home") << "呪紋師の集落"
+                        << "Image4" << QStringList{"space", "space", "space"}
                         << QStringList{"寝る", "戻るアイコン", "Image4"};
 }
 

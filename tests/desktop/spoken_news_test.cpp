@@ -47,8 +47,8 @@ class SpokenNewsTest : public QObject {
   }
 
   std::shared_ptr<tv::MemorySaveStore> saves_;
-  tv::scenario::ScriptDialogs dialogs_;
-  tv::scenario::ScriptRandom random_;
+  tv::headless::ScriptDialogs dialogs_;
+  tv::headless::ScriptRandom random_;
   std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;
   tv::desktop::ScreenWindow* window_ = nullptr;

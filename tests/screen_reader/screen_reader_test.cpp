@@ -65,8 +65,8 @@ class ScreenReaderTest : public QObject {
   QTemporaryDir folder_;
   tv::desktop::QtDialogs dialogs_;
   tv::ScreenRegistry registry_{
-      {tv::kStartScreen, [](tv::App& app) { return std::make_unique<tv::BattleScreen>(app); }}};
-  tv::scenario::ScriptRandom random_;
+      "戦闘", {{"戦闘", [](tv::App& app) { return std::make_unique<tv::BattleScreen>(app); }}}};
+  tv::headless::ScriptRandom random_;
   std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;
   int keys_ = 0;
@@ -121,8 +121,8 @@ QStringList ScreenReaderTest::run(const QString& program, const QStringList& arg
   if (!finished) {
     process.kill();
     process.waitForFinished();
-    QTest::qFail(qPrintable(program + " " + arguments.join(' ') + " failed: " +
-                            QString::fromUtf8(process.readAllStandardError())),
+    QTest::qFail(qPrintable(program + " " + arguments.join(' ') +
+                            " failed: " + QString::fromUtf8(process.readAllStandardError())),
                  __FILE__, __LINE__);
     return {};
   }
@@ -187,10 +187,11 @@ void ScreenReaderTest::expectSpoken(const std::function<void()>& step, const cha
   };
   QElapsedTimer waited;
   waited.start();
-  QTRY_VERIFY2_WITH_TIMEOUT(spokenInOrder(), qPrintable(QString("%1: %2 not spoken; said: %3")
-                                                            .arg(what, news.join(" / "),
-                                                                 spokenSince(offset).join(" / "))),
-                            kSpeechTimeoutMs);
+  QTRY_VERIFY2_WITH_TIMEOUT(
+      spokenInOrder(),
+      qPrintable(QString("%1: %2 not spoken; said: %3")
+                     .arg(what, news.join(" / "), spokenSince(offset).join(" / "))),
+      kSpeechTimeoutMs);
   longestWaitMs_ = std::max(longestWaitMs_, waited.elapsed());
   QTest::qWait(300);  // anything said twice would follow at once
   const QStringList said = spokenSince(offset);
@@ -230,7 +231,8 @@ void ScreenReaderTest::aBattleIsFollowedByEar() {
       ++pressable;
     }
   }
-  for (const char* name : {"普通攻撃", "ためる", "アイテム", "逃げる", "説得", "火", "ドロップエリア1、空き"}) {
+  for (const char* name :
+       {"普通攻撃", "ためる", "アイテム", "逃げる", "説得", "火", "ドロップエリア1、空き"}) {
     QVERIFY2(controls.filter(QString("push button\t%1\tPress").arg(name)).size() == 1, name);
   }
   QVERIFY(controls.contains("image\t左のスライム\t"));

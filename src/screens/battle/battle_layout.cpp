@@ -4,8 +4,8 @@
 #include "screens/battle/battle_screen.h"
 #include "screens/battle/potion_icons.h"
 #include "screens/monster_looks.h"
-#include "screens/potion_looks.h"
 #include "screens/screen_names.h"
+#include "screens/spoken_potion.h"
 #include "screens/theme.h"
 
 namespace tv {
@@ -91,9 +91,8 @@ void BattleScreen::addCommandArea() {
   // Each command is named by what it does, and read so.
   const char* names[] = {"普通攻撃", "ためる", "アイテム", "説得", "逃げる"};
   for (int i = 0; i < 5; ++i) {
-    Control command =
-        picture(names[i], {3840 + 600 * i, 6120, kIconSize, kIconSize}, pictures[i]).spokenAs(
-            names[i]);
+    Control command = picture(names[i], {3840 + 600 * i, 6120, kIconSize, kIconSize}, pictures[i])
+                          .spokenAs(names[i]);
     // When the commands open again, the keyboard is back on the plain attack.
     if (i == 0) command.takesLostFocus();
     add(std::move(command));
@@ -154,7 +153,9 @@ void BattleScreen::addFlowButtons() {
             .hidden());
   }
   add(button("ボタンキャンセル", {7920, 3600, 1095, 495}, "キャンセル").pressedByEscape().hidden());
-  add(button("アイテムキャンセル", {7920, 3600, 1095, 495}, "キャンセル").pressedByEscape().hidden());
+  add(button("アイテムキャンセル", {7920, 3600, 1095, 495}, "キャンセル")
+          .pressedByEscape()
+          .hidden());
 
   // One place for every 次へ, at the foot of the message panel beside line 4, so that the third
   // monster's attack on line 3 is never covered.
@@ -173,9 +174,8 @@ void BattleScreen::addPotionPanel() {
   add(title("アイテムラベル", {2760, 2160, 3735, 255}, "使用アイテム").hidden());
   for (size_t i = 0; i < kPotionIcons.size(); ++i) {
     const int left = 2880 + 600 * static_cast<int>(i);
-    add(picture(kPotionIcons[i].control, {left, 2400, kIconSize, kIconSize},
-                kPotionLooks[i].picture)
-            .withTip(kPotionLooks[i].name)
+    add(picture(kPotionIcons[i].control, {left, 2400, kIconSize, kIconSize}, kPotions[i].picture)
+            .withTip(kPotions[i].name)
             .takesLostFocus()
             .hidden());
     // A count of five digits is wider than its icon: the label spans the icon's whole column.

@@ -9,7 +9,8 @@ PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev 
 	clang libclang-rt-14-dev xvfb xauth xdotool \
 	fonts-ipafont-gothic fonts-ipafont-mincho \
 	git dpkg-dev debhelper lintian \
-	emscripten nodejs chromium chromium-driver python3-selenium
+	emscripten nodejs chromium chromium-driver python3-selenium \
+	dbus at-spi2-core orca python3-pyatspi
 
 .PHONY: deps build run test sanitize web web-build web-test bench package reproducible screenshots
 

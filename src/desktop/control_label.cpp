@@ -1,5 +1,6 @@
 #include "desktop/control_label.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -25,6 +26,26 @@ ControlLabel::ControlLabel(QWidget* parent, Hooks hooks)
 
 const char* ControlLabel::mimeType() {
   return "application/x-talveron-control";
+}
+
+void ControlLabel::press() {
+  // Later, from the event loop: a screen reader's call returns at once, even when the press
+  // opens a message box.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (hooks_.pressed) hooks_.pressed();
+      },
+      Qt::QueuedConnection);
+}
+
+void ControlLabel::setHeld(bool held) {
+  if (held == held_) return;
+  held_ = held;
+  QAccessible::State checked;
+  checked.checked = true;
+  QAccessibleStateChangeEvent event(this, checked);
+  QAccessible::updateAccessibility(&event);
 }
 
 void ControlLabel::mousePressEvent(QMouseEvent* event) {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "desktop/accessible_controls.h"
+#include "desktop/announcer.h"
 #include "desktop/control_label.h"
 #include "desktop/desktop.h"
 #include "desktop/focus_mark.h"
@@ -89,6 +91,7 @@ QFont qtFont(const Font& f) {
 
 ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen)
     : desktop_(desktop), screenId_(screen.id()), heroName_(heroNameOf(screen)) {
+  installAccessibleControls();
   setWindowTitle(text(screen.caption()));
   setFixedSize(screen.widthTwips() / kTwipsPerPixel, screen.heightTwips() / kTwipsPerPixel);
   QPalette palette = this->palette();
@@ -106,6 +109,7 @@ ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen)
     item.widget = makeWidget(control, parent);
     item.widget->setObjectName(text(control.name));
     item.clickable = screen.reactsToClick(control.name);
+    if (auto* label = dynamic_cast<ControlLabel*>(item.widget)) label->setClickable(item.clickable);
     if (control.kind == ControlKind::ComboBox) {
       item.spokenLabel = new QLabel(parent);
       item.spokenLabel->hide();
@@ -115,6 +119,12 @@ ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen)
   }
   for (size_t i = 0; i < items_.size(); ++i) apply(screen.controls()[i], items_[i], true);
   orderTabStops();
+  announcer_ = new Announcer(this);
+  for (const Control& control : screen.controls()) {
+    if (control.announced && !control.caption.empty() && screen.isShown(control)) {
+      openingNews_ << text(control.caption);
+    }
+  }
   mark_ = new FocusMark(this);
   // The window opens with no control focused: the first Tab gives the focus to the first one.
   setFocusPolicy(Qt::NoFocus);
@@ -129,6 +139,11 @@ QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
       ControlLabel::Hooks hooks;
       hooks.clicked = [this, name] { desktop_.click(screenId_, name); };
       hooks.dropped = [this, name](const QString& payload) { onDrop(name, payload); };
+      hooks.pressed = [this, name] {
+        for (const Item& item : items_) {
+          if (item.shown.name == name) activate(item);
+        }
+      };
       hooks.dragPayload = QByteArray::number(qulonglong(screenId_)) + ':' + name.c_str();
       auto* label = new ControlLabel(parent, std::move(hooks));
       label->setTextFormat(Qt::PlainText);
@@ -181,16 +196,49 @@ void ScreenWindow::onDrop(const std::string& target, const QString& payload) {
 
 void ScreenWindow::refresh(const Screen& screen) {
   const auto& controls = screen.controls();
+  const Item* focused = focusedItem();
+  const QString focusedName = focused ? spokenName(focused->shown) : QString();
+  // Qt hands the focus of a widget that hides or is disabled along the Tab chain, through every
+  // control on the way: the focused control, and the frames that hold it, change last, once the
+  // focus has moved straight to where it belongs.
+  const auto holdsFocus = [&](const Item& item) {
+    return focused && (&item == focused || item.widget->isAncestorOf(focused->widget));
+  };
+  QStringList news;
+  const auto update = [&](size_t i) {
+    Item& item = items_[i];
+    const Control& now = controls[i];
+    if (now == item.shown) return;
+    const bool tells = now.announced && !now.caption.empty() && screen.isShown(now) &&
+                       (now.caption != item.shown.caption || !item.widget->isVisibleTo(this));
+    apply(now, item, false);
+    if (tells) news << text(now.caption);
+  };
   for (size_t i = 0; i < items_.size(); ++i) {
-    if (!(controls[i] == items_[i].shown)) apply(controls[i], items_[i], false);
+    if (!holdsFocus(items_[i])) update(i);
   }
   if (tabStopsMoved_) orderTabStops();
+  if (focused) {
+    const size_t index = static_cast<size_t>(focused - items_.data());
+    const Control& now = controls[index];
+    if (!screen.isShown(now) || !screen.isActive(now)) {
+      moveFocusTo(focusTarget(screen));
+    } else if (spokenName(now) != focusedName) {
+      // The focused control says something new (a potion's count, what a drop area holds).
+      news << spokenName(now);
+    }
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (holdsFocus(items_[i])) update(i);
+    }
+    if (tabStopsMoved_) orderTabStops();
+  }
   if (!held_.empty()) {
     // An icon that can no longer be dragged (hidden, locked) is put back.
     const Control* icon = screen.find(held_);
     if (!icon || !icon->draggable || !screen.isShown(*icon) || !screen.isActive(*icon)) hold({});
   }
   mark_->follow();
+  announcer_->say(news);
 }
 
 void ScreenWindow::showText(const Control& now, ControlLabel* label) {
@@ -239,11 +287,13 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
   if (changed(&Control::tip)) w->setToolTip(tipShown(text(now.tip)));
   if (changed(&Control::enabled)) w->setEnabled(now.enabled);
   if (changed(&Control::spoken) || changed(&Control::caption) || changed(&Control::tip)) {
+    // Qt tells a screen reader of every name or description set, changed or not.
     const QString name = spokenName(now);
-    w->setAccessibleName(name);
+    if (w->accessibleName() != name) w->setAccessibleName(name);
     if (item.spokenLabel) item.spokenLabel->setText(name);
-    w->setAccessibleDescription(now.tip.empty() || text(now.tip) == name ? QString()
-                                                                         : text(now.tip));
+    const QString description =
+        now.tip.empty() || text(now.tip) == name ? QString() : text(now.tip);
+    if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
   }
 
   switch (now.kind) {
@@ -318,6 +368,13 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
   }
   if (changed(&Control::visible)) w->setVisible(now.visible);
   item.shown = now;
+}
+
+void ScreenWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !openingNews_.isEmpty()) {
+    announcer_->say(std::exchange(openingNews_, {}));
+  }
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 
 namespace tv::desktop {
 
+class Announcer;
 class ControlLabel;
 class Desktop;
 class FocusMark;
@@ -23,8 +24,12 @@ class ScreenWindow : public QWidget {
   // The window names its screen by id only: the screen may close while input for the window
   // is still on its way.
   ScreenId screenId() const { return screenId_; }
-  // Brings the widgets up to date with the screen's control table.
+  // Brings the widgets up to date with the screen's control table. A control that hides or is
+  // disabled while it has the focus hands it on, once, to the control that now matters; news
+  // that appeared is read out by a screen reader.
   void refresh(const Screen& screen);
+  // What tells a screen reader the news.
+  const Announcer& announcer() const { return *announcer_; }
   // The player's last input came from the keyboard (or else the mouse): the focus mark shows.
   void noteKeyboardInUse(bool inUse);
   // Where a key press goes in a window whose screen previews keys. Tab and Shift+Tab move the
@@ -41,6 +46,8 @@ class ScreenWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The window's first activation reads out the news it opened with.
+  void changeEvent(QEvent* event) override;
   // Space and Enter activate the focused control; in battle 1, 2 and 3 drop a held icon on a
   // drop area and Escape puts it back; otherwise Enter and Escape press the buttons the screen
   // gives them.
@@ -66,6 +73,11 @@ class ScreenWindow : public QWidget {
   // The shown, enabled button the key presses, or null.
   const Control* buttonForKey(const Screen& screen, int key) const;
 
+  // The shown, enabled control the focus goes to when it is lost, or null.
+  const Item* focusTarget(const Screen& screen) const;
+  // Gives the focus to the item, or to the window itself (no control) for null.
+  void moveFocusTo(const Item* item);
+
   // Links the focusable widgets in reading order.
   void orderTabStops();
   const Item* focusedItem() const;
@@ -86,6 +98,8 @@ class ScreenWindow : public QWidget {
   bool shiftKept_ = false;
   std::string held_;  // the icon picked up from the keyboard
   FocusMark* mark_ = nullptr;
+  Announcer* announcer_ = nullptr;
+  QStringList openingNews_;  // read out when the window is first activated
 };
 
 }  // namespace tv::desktop

@@ -15,7 +15,10 @@ const char* sexCaption(int sex) {
 
 void GameScreen::addPortraits(Rect rect, const std::string& frame) {
   for (int n = 1; n <= 9; ++n) {
-    add(picture("顔絵表示" + decimal(n), rect, "portrait_" + decimal(n)).hidden().in(frame));
+    add(picture("顔絵表示" + decimal(n), rect, "portrait_" + decimal(n))
+            .spokenAs("顔絵" + decimal(n))
+            .hidden()
+            .in(frame));
   }
 }
 

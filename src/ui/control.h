@@ -80,6 +80,12 @@ struct Control {
   bool enterKey = false;    // a button that the Enter key presses
   bool escapeKey = false;   // a button that the Escape key presses
   int maxLength = 0;        // the most characters a text box takes; 0 for no limit
+  // A line of news (a message, a reply, a page of the story): a screen reader reads its text out
+  // when it appears or changes.
+  bool announced = false;
+  // Where the keyboard focus goes when the control that has it hides or is disabled: the first
+  // control so marked that is shown and enabled, in the order of the table.
+  bool focusTarget = false;
 
   bool operator==(const Control&) const = default;
 
@@ -147,6 +153,14 @@ struct Control {
   }
   Control& pressedByEscape() {
     escapeKey = true;
+    return *this;
+  }
+  Control& announcedWhenChanged() {
+    announced = true;
+    return *this;
+  }
+  Control& takesLostFocus() {
+    focusTarget = true;
     return *this;
   }
   Control& checked() {

@@ -10,6 +10,8 @@
 #include "desktop/desktop.h"
 #include "desktop/screen_window.h"
 #include "game/new_hero.h"
+#include "screens/ability_icons.h"
+#include "screens/battle/battle_controls.h"
 #include "screens/registry.h"
 #include "script_services.h"
 #include "state/save_store.h"
@@ -103,6 +105,8 @@ class AccessibleNamesTest : public QObject {
   void theDropAreasSayWhatTheyHold();
   void thePotionsSayTheirNameAndHowManyAreLeft();
   void aMessageLineIsReadAsItsText();
+  void theMonstersAndTheirButtonsSayWhereTheyStand();
+  void theSkillListReadsEachRecipeIcon();
 };
 
 void AccessibleNamesTest::everyControlTheKeyboardReachesHasAName_data() {
@@ -201,6 +205,31 @@ void AccessibleNamesTest::aMessageLineIsReadAsItsText() {
   game.click("普通攻撃");
   QVERIFY(line->text() != opening);
   QCOMPARE(game.nameOf("メッセージ1"), line->text());
+}
+
+void AccessibleNamesTest::theMonstersAndTheirButtonsSayWhereTheyStand() {
+  Game game;
+  game.open("戦闘");
+  game.click("普通攻撃");
+  const char* places[] = {"左の", "中央の", "右の"};
+  int standing = 0;
+  for (size_t k = 0; k < 3; ++k) {
+    const char* picture = tv::battle::kMonsterPictures[k];
+    if (!game.window()->findChild<QWidget*>(picture)->isVisibleTo(game.window())) continue;
+    ++standing;
+    const std::string monster = game.app.front()->find(tv::battle::kTargetButtons[k])->caption;
+    QCOMPARE(game.nameOf(picture), places[k] + QString::fromStdString(monster));
+    QCOMPARE(game.nameOf(tv::battle::kTargetButtons[k]), game.nameOf(picture));
+  }
+  QVERIFY(standing > 0);
+}
+
+void AccessibleNamesTest::theSkillListReadsEachRecipeIcon() {
+  Game game;
+  game.open("スキル表示");
+  QStringList iconNames;
+  for (const auto& icon : tv::kAbilityIcons) iconNames << QString::fromUtf8(icon.control);
+  for (const char* icon : {"技A1", "技A2", "技A3"}) QVERIFY(iconNames.contains(game.nameOf(icon)));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "desktop/desktop.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/screen_window.h"
+#include "game/location.h"
 #include "screens/registry.h"
 #include "script_services.h"
 #include "state/save_store.h"
@@ -40,6 +41,9 @@ class KeyboardTest : public QObject {
   void aHeldIconThatLocksIsPutBack();
   void aHeldKeyActivatesAControlOnlyOnce();
   void aHeldKeyDoesNotAnswerABox();
+  void aLostFocusGoesOnceToTheControlThatMatters_data();
+  void aLostFocusGoesOnceToTheControlThatMatters();
+  void enterOrEscapeClosesTheLastClosingPage();
 
  private:
   // Opens `screen` on a record saved with these values, in a window of its own.
@@ -314,6 +318,65 @@ void KeyboardTest::aHeldKeyDoesNotAnswerABox() {
     });
     QVERIFY(!boxes.ask("今までのデータは消えてしまいますが、よろしいですか？"));
     QVERIFY2(stillOpen, qPrintable(QKeySequence(key).toString()));
+  }
+}
+
+void KeyboardTest::aLostFocusGoesOnceToTheControlThatMatters_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<QString>("start");      // focused by Tab before the keys
+  QTest::addColumn<QStringList>("keys");   // "space", "escape"
+  QTest::addColumn<QStringList>("focus");  // after each key
+  // A plain attack turn in four keys, after a target choice cancelled with Escape.
+  QTest::newRow("battle") << "戦闘"
+                          << "普通攻撃"
+                          << QStringList{"space", "escape", "space", "space", "space", "space"}
+                          << QStringList{"ボタン1", "普通攻撃", "ボタン1",
+                                         "防御へ",  "防御終了", "普通攻撃"};
+  QTest::newRow("potions") << "戦闘"
+                           << "アイテム" << QStringList{"space", "escape"}
+                           << QStringList{"薬A", "普通攻撃"};
+  QTest::newRow("story") << "オープニング"
+                         << "next1" << QStringList{"space", "space"}
+                         << QStringList{"next2", "next3"};
+  QTest::newRow("home") << "呪紋師の集落"
+                        << "Image4" << QStringList{"space", "space", "space"}
+                        << QStringList{"寝る", "戻るアイコン", "Image4"};
+}
+
+void KeyboardTest::aLostFocusGoesOnceToTheControlThatMatters() {
+  QFETCH(QString, screen);
+  QFETCH(QString, start);
+  QFETCH(QStringList, keys);
+  QFETCH(QStringList, focus);
+  random_.queue(4);  // in battle, three slimes
+  open(screen.toUtf8().constData(),
+       {{tv::potionA, 2}, {tv::location, tv::locationCode(tv::Location::Cave)}, {tv::floor, 1}});
+  for (int i = 0; i < 40 && focused() != start; ++i) press(Qt::Key_Tab);
+  QCOMPARE(focused(), start);
+  int moves = 0;
+  const QObject counting;  // the count ends with the test, passed or failed
+  connect(qApp, &QApplication::focusChanged, &counting, [&] { ++moves; });
+  for (int i = 0; i < keys.size(); ++i) {
+    moves = 0;
+    press(keys[i] == "escape" ? Qt::Key_Escape : Qt::Key_Space);
+    QCOMPARE(focused(), focus[i]);
+    QCOMPARE(moves, 1);
+  }
+}
+
+void KeyboardTest::enterOrEscapeClosesTheLastClosingPage() {
+  for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+    cleanup();
+    init();
+    open("大陸へ");
+    // Keys on the first page close nothing.
+    press(key);
+    QVERIFY(!app_->ended());
+    while (focused() != "next4") press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    QVERIFY(!app_->ended());
+    press(key);
+    QVERIFY(app_->ended());
   }
 }
 

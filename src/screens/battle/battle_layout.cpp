@@ -92,16 +92,21 @@ void BattleScreen::addCommandArea() {
   // Each command is named by what it does, in its tip, and read so.
   const char* names[] = {"普通攻撃", "ためる", "アイテム", "説得", "逃げる"};
   for (int i = 0; i < 5; ++i) {
-    add(picture(names[i], {3840 + 600 * i, 6120, kIconSize, kIconSize}, pictures[i])
-            .withTip(names[i])
-            .spokenAs(names[i]));
+    Control command = picture(names[i], {3840 + 600 * i, 6120, kIconSize, kIconSize}, pictures[i])
+                          .withTip(names[i])
+                          .spokenAs(names[i]);
+    // When the commands open again, the keyboard is back on the plain attack.
+    if (i == 0) command.takesLostFocus();
+    add(std::move(command));
   }
 }
 
 void BattleScreen::addMessageArea() {
   add(label("Label8", {360, 6840, 5175, 1215}).colors(kInk, theme::kParchment));
   for (int line = 0; line < 4; ++line) {
-    add(label(kMessageLines[line], {480, 6960 + 240 * line, 4935, 255}).colors(kInk, kNoColor));
+    add(label(kMessageLines[line], {480, 6960 + 240 * line, 4935, 255})
+            .colors(kInk, kNoColor)
+            .announcedWhenChanged());
   }
   add(rectangle("Shape9", {5640, 6840, 1575, 975}, theme::kDusk));
   add(title("Label6", {5760, 6960, 1320, 180}, "オーバーブレイク").sized());
@@ -136,27 +141,34 @@ void BattleScreen::addFlowButtons() {
   // enough for the longest name, centred on their designed places under the three positions.
   constexpr int kNameButtonWidth = 1800;
   constexpr int kDesignedCentres[] = {2040 + 547, 4080 + 547, 6120 + 547};
+  // The keyboard goes to the first choice that opens, and Escape cancels a choice.
   for (int k = 0; k < 3; ++k) {
     add(button(kTargetButtons[k],
                {kDesignedCentres[k] - kNameButtonWidth / 2, 3600, kNameButtonWidth, 495}, "")
+            .takesLostFocus()
             .hidden());
   }
   for (int k = 0; k < 3; ++k) {
     add(button(kPersuadeButtons[k],
                {kDesignedCentres[k] - kNameButtonWidth / 2, 3600, kNameButtonWidth, 495}, "")
+            .takesLostFocus()
             .hidden());
   }
-  add(button("ボタンキャンセル", {7920, 3600, 1095, 495}, "キャンセル").hidden());
-  add(button("アイテムキャンセル", {7920, 3600, 1095, 495}, "キャンセル").hidden());
+  add(button("ボタンキャンセル", {7920, 3600, 1095, 495}, "キャンセル").pressedByEscape().hidden());
+  add(button("アイテムキャンセル", {7920, 3600, 1095, 495}, "キャンセル")
+          .pressedByEscape()
+          .hidden());
 
   // One place for every 次へ, at the foot of the message panel beside line 4, so that the third
   // monster's attack on line 3 is never covered.
   constexpr Rect kNextPlace{4320, 7680, 1095, 375};
-  for (const NextButton& next : kNextButtons) add(button(next.name, kNextPlace, "次へ").hidden());
+  for (const NextButton& next : kNextButtons) {
+    add(button(next.name, kNextPlace, "次へ").takesLostFocus().hidden());
+  }
   // The fire button lies over a pending skill's 次へ, which stays the way on if the new word
   // means nothing.
-  add(button("ボタンスキル発動", kNextPlace, "スキル発動").hidden());
-  add(button("終了", kNextPlace, "終了").hidden());
+  add(button("ボタンスキル発動", kNextPlace, "スキル発動").takesLostFocus().hidden());
+  add(button("終了", kNextPlace, "終了").takesLostFocus().hidden());
 }
 
 void BattleScreen::addPotionPanel() {
@@ -166,6 +178,7 @@ void BattleScreen::addPotionPanel() {
     const int left = 2880 + 600 * static_cast<int>(i);
     add(picture(kPotionIcons[i].control, {left, 2400, kIconSize, kIconSize}, kPotions[i].picture)
             .withTip(kPotions[i].name)
+            .takesLostFocus()
             .hidden());
     // A count of five digits is wider than its icon: the label spans the icon's whole column.
     add(panelText(kPotionIcons[i].countLabel, {left - 52, 2880, 600, 255})

@@ -94,7 +94,7 @@ ItemScreen::ItemScreen(App& app) : GameScreen(app, screens::kItems, screens::kIt
   add(info::heading("イベントアイテム見出し", px(168, 210, 200, 18), "イベントアイテム"));
   add(info::valueLabel("イベントアイテム", px(168, 230, 286, 54)));
   add(info::panel("説明欄", px(160, 298, 302, 105)));
-  add(info::captionLabel("説明", px(168, 305, 288, 92), kHelp));
+  add(info::captionLabel("説明", px(168, 305, 288, 92), kHelp).announcedWhenChanged());
 
   add(picture("戻るアイコン", px(16, 345, 50, 50), "icon_back").withTip("戻る"));
   add(info::captionLabel("戻るラベル", px(72, 362, 60, 16), "戻る"));

@@ -9,7 +9,7 @@ PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev 
 	fonts-ipafont-gothic fonts-ipafont-mincho \
 	git dpkg-dev debhelper lintian
 
-.PHONY: deps build run test sanitize bench package reproducible screenshots
+.PHONY: deps build build-all run test sanitize bench package reproducible screenshots
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -23,13 +23,18 @@ deps:
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 
+# The game alone, with what it needs to build: no test, tool or benchmark.
 build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j$$(nproc) --target talveron
+
+# The game with every tool, test and benchmark.
+build-all: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j$$(nproc)
 
 run: build
 	./$(BUILD)/talveron
 
-test: build
+test: build-all
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
 	$(MAKE) sanitize
 
@@ -40,7 +45,7 @@ sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j$$(nproc)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure
 
-bench: build
+bench: build-all
 	./$(BUILD)/talveron-bench
 
 # The Debian package of this checkout, built by dpkg-buildpackage in $(BUILD)/package.
@@ -52,7 +57,7 @@ reproducible: deps
 	packaging/check-reproducible.sh $(BUILD)/reproducible
 
 # A picture of every screen in a meaningful state, taken in real windows under Xvfb.
-screenshots: build
+screenshots: build-all
 	mkdir -p docs/screens
 	for scene in docs/screens/*.scn; do \
 		xvfb-run -a -s "-screen 0 1280x1024x24" ./$(BUILD)/talveron-screenshot "$$scene" \

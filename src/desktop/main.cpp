@@ -6,6 +6,7 @@
 #include "desktop/fonts.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/save_lock.h"
+#include "desktop/window_icon.h"
 #include "screens/registry.h"
 
 int main(int argc, char** argv) {
@@ -26,9 +27,10 @@ int main(int argc, char** argv) {
   // or save fail with its box instead of stopping the program here.
   tv::App app({dialogs, random, tv::saveFolder(".")}, tv::gameScreens());
   tv::desktop::Desktop desktop(app);
-  // The installed icon at every size of the theme; the built-in picture where it is not installed.
-  QApplication::setWindowIcon(QIcon::fromTheme(
-      "org.talveron.Talveron", QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1))));
+  // The installed icon at every size of the theme; the built-in picture until the first window
+  // has been painted, and where the icon is not installed.
+  tv::desktop::setWindowIconThemedAfterFirstPaint(
+      QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1)), "org.talveron.Talveron");
   dialogs.beforeEachBox([&desktop] { desktop.refresh(); });
   desktop.start();
   if (app.ended()) return 0;

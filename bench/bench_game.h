@@ -21,8 +21,8 @@ class BenchGame {
   void save(const GameState& record);
 
   std::filesystem::path dir;
-  scenario::ScriptDialogs dialogs;
-  scenario::ScriptRandom random;
+  headless::ScriptDialogs dialogs;
+  headless::ScriptRandom random;
   App app;
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 void buildAndPaintWindow(benchmark::State& state, bool newCache) {
   tv::bench::BenchGame game;
-  auto it = tv::gameScreens().begin();
+  auto it = tv::gameScreens().screens.begin();
   std::advance(it, state.range(0));
   game.app.replaceAll(it->first);
   tv::Screen* screen = game.app.front();
@@ -39,7 +39,7 @@ void BM_BuildAndPaintWindowNewCache(benchmark::State& state) {
   buildAndPaintWindow(state, true);
 }
 BENCHMARK(BM_BuildAndPaintWindow)
-    ->DenseRange(0, static_cast<int>(tv::gameScreens().size()) - 1)
+    ->DenseRange(0, static_cast<int>(tv::gameScreens().screens.size()) - 1)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildAndPaintWindowNewCache)
     ->DenseRange(0, static_cast<int>(tv::gameScreens().size()) - 1)

@@ -5,12 +5,9 @@
 
 #include <QString>
 
-namespace tv::desktop {
+#include "game/new_hero.h"
 
-// The creation screen's name box.
-inline constexpr const char* kNameBox = "名前";
-// The most characters a player can type as the hero's name.
-inline constexpr int kNameLength = 8;
+namespace tv::desktop {
 
 // `caption` with every whole `heroName` in it cut to fit kNameLength characters.
 QString withNameCut(const QString& caption, const QString& heroName);

@@ -255,8 +255,7 @@ QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(parent);
-      // The hero's name box takes as many characters as every panel shows whole.
-      if (name == kNameBox) box->setMaxLength(kNameLength);
+      if (control.maxLength > 0) box->setMaxLength(control.maxLength);
       QObject::connect(box, &QLineEdit::textEdited, this, [this, name](const QString& t) {
         desktop_.setText(screenId_, name, t.toStdString());
       });

@@ -259,21 +259,19 @@ void closePotions(Battle& battle) {
 void drinkPotion(Battle& battle, GameState& hero, int which, Random& dice) {
   closePotions(battle);
   const Potion& potion = kPotions.at(static_cast<size_t>(which));
-  if (hero[potion.countSlot] <= 0) {
+  const std::optional<int> amount = drink(hero, potion, dice, Reseed::No);
+  if (!amount) {
     // Nothing to drink: the turn is not used, and the commands stay open.
     say(battle, 1, "アイテムがありません");
     battle.phase.next = NextStep::PotionEnd;
     return;
   }
-  hero.add(potion.countSlot, -1);
-  const int d7 = potion.effect == PotionEffect::Full ? 0 : dice.roll(7);
   // The message tells the amount drunk, also when the maximum cut it short.
-  const int amount = restoreWithPotion(hero, potion, d7);
   const bool forHp = potion.currentSlot == hp;
   const std::string restored = hero.heroName + "の" + (forHp ? "ＨＰ" : "ＭＰ") + "が";
   say(battle, 1,
       potion.effect == PotionEffect::Full ? restored + "全回復した"
-                                          : restored + decimal(amount) + "回復した");
+                                          : restored + decimal(*amount) + "回復した");
   battle.phase.commandsOpen = false;
   battle.phase.next = NextStep::MonstersTurn;
 }
@@ -399,14 +397,19 @@ void payVictory(Battle& battle, GameState& hero, Random& dice) {
     hero.set(bossId, stage::kNoTrial);
     say(battle, 1, reward->message);
   }
+}
+
+void victorySaved(Battle& battle) {
   battle.phase.next = NextStep::Leave;
 }
 
-Location leaveBattle(GameState& hero) {
+std::optional<Location> leaveBattle(GameState& hero) {
   if (hero[waterTablet] == stage::kFinalTrialWon) {
     hero.set(location, locationCode(Location::Closing));
   }
-  return Location{hero[location]};
+  const Location place{hero[location]};
+  if (place == Location::Cave || place == Location::Closing) return place;
+  return std::nullopt;
 }
 
 }  // namespace tv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "game/location.h"
@@ -115,10 +116,13 @@ void dropIcon(Battle& battle, int area, IconCode code);
 // The fire button: the skill the composed word spells, if the hero can use it.
 void fireSkill(Battle& battle, GameState& hero);
 
-// The victory: gold, experience, perhaps a level, and the trial's reward.
+// The victory: gold, experience, perhaps a level, and the trial's reward. Once the record is
+// saved, the way out replaces the payout (victorySaved).
 void payVictory(Battle& battle, GameState& hero, Random& dice);
+void victorySaved(Battle& battle);
 // Where the hero goes after a victory or a flight: the cave, or the closing screen once the
-// final trial is won (the record then says so).
-Location leaveBattle(GameState& hero);
+// final trial is won (the record then says so). Nowhere for a record whose location is another:
+// battles open only from the cave.
+std::optional<Location> leaveBattle(GameState& hero);
 
 }  // namespace tv

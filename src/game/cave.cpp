@@ -1,5 +1,6 @@
 #include "game/cave.h"
 
+#include "game/cave_cells.h"
 #include "game/cave_view.h"
 #include "game/cursor_keys.h"
 #include "game/location.h"
@@ -89,7 +90,6 @@ void stepOntoNextCell(Cave& cave) {
   cave.heroRow = cave.nextRow;
 }
 
-// Takes the tentative cell back one cell against the last cursor key. The hero has not moved.
 void undoMove(Cave& cave) {
   switch (cave.lastDirection) {
     case Cave::Direction::West:
@@ -128,14 +128,17 @@ Cave enterCave(GameState& hero) {
   return cave;
 }
 
-CaveStep walk(Cave& cave, GameState& hero, int keyCode, Random& dice) {
-  CaveStep step;
+bool takeKey(Cave& cave, GameState& hero, int keyCode) {
   cave.nextCol = cave.heroCol;
   cave.nextRow = cave.heroRow;
   cave.messages = {};
   guardFloorBounds(cave, hero);
   // Any other key leaves the hero where he is, and the cell he stands on acts once more.
-  step.notACursorKey = !moveTentativeCell(cave, keyCode);
+  return moveTentativeCell(cave, keyCode);
+}
+
+CaveStep actOnCell(Cave& cave, GameState& hero, Random& dice) {
+  CaveStep step;
   showColumn(cave);
   showRow(cave);
   if (!cave::CaveGrid::contains(cave.nextRow, cave.nextCol)) {
@@ -172,7 +175,6 @@ CaveStep walk(Cave& cave, GameState& hero, int keyCode, Random& dice) {
       enterLightAltar(cave, hero);
       break;
     case cave::StairsUp:
-      stepOntoNextCell(cave);
       step.question = CaveStep::Question::ClimbUp;
       break;
     case cave::StairsDown:
@@ -199,6 +201,10 @@ void descendStairs(Cave& cave, bool descend) {
   if (!descend) return;
   cave.nextRow = moved(cave.nextRow, cave::kFloorHeight);
   cave.floor = moved(cave.floor, 1);
+  stepOntoNextCell(cave);
+}
+
+void stepOntoUpStairs(Cave& cave) {
   stepOntoNextCell(cave);
 }
 

@@ -40,9 +40,8 @@ struct Cave {
   bool endMessageShown = false;  // メッセージ終了
 };
 
-// What a key press leaves for the screen to do besides showing the cave.
+// What a cell leaves for the screen to do besides showing the cave.
 struct CaveStep {
-  bool notACursorKey = false;  // the screen says how to move
   enum class Question { None, ClimbUp, ClimbDown } question = Question::None;
 };
 
@@ -50,9 +49,15 @@ struct CaveStep {
 // location becomes the cave).
 Cave enterCave(GameState& hero);
 
-// One key press. A staircase asks its question afterwards; the up staircase wants the record
-// saved first.
-CaveStep walk(Cave& cave, GameState& hero, int keyCode, Random& dice);
+// A key press comes in two halves. First the key moves the tentative cell, once the message
+// lines are blanked and the floor's bounds guarded; false means it was no cursor key, and the
+// screen says how to move before the second half. Then the coordinates follow the tentative
+// cell and the cell acts. A staircase asks its question afterwards; the up staircase wants the
+// record saved before the hero steps onto it.
+bool takeKey(Cave& cave, GameState& hero, int keyCode);
+CaveStep actOnCell(Cave& cave, GameState& hero, Random& dice);
+// The hero steps onto the up staircase, once the record is saved.
+void stepOntoUpStairs(Cave& cave);
 // The answer to a staircase's question.
 void climbStairs(Cave& cave, bool climb);
 void descendStairs(Cave& cave, bool descend);
@@ -67,17 +72,5 @@ void startTrialBattle(Cave& cave);
 void closeMessage(Cave& cave);
 
 std::string caveView(const Cave& cave);
-
-// The storyline's cells (cave_quest_cells.cpp); none rolls for an encounter.
-void enterSealedDoor(Cave& cave, const GameState& hero);
-void enterTrialSpot(Cave& cave, GameState& hero);
-void enterTabletAltar(Cave& cave, GameState& hero);
-void enterLightAltar(Cave& cave, GameState& hero);
-void enterApparitionSpot(Cave& cave, GameState& hero);
-
-// Shared by the walking and the storyline's cells.
-void stepOntoNextCell(Cave& cave);
-void undoMove(Cave& cave);
-void sayInCave(Cave& cave, int line, std::string text);
 
 }  // namespace tv

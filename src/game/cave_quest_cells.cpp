@@ -3,7 +3,7 @@
 // None of them rolls for a random encounter.
 #include <string>
 
-#include "game/cave.h"
+#include "game/cave_cells.h"
 #include "game/quest_stages.h"
 
 namespace tv {

@@ -1,6 +1,8 @@
-// Where the hero is, as the location slot stores it: what continue and the status screen's back
-// icon go by.
+// Where the hero is, as the location slot stores it: what continue, the status screen's back
+// icon and the end of a battle go by.
 #pragma once
+
+#include <optional>
 
 namespace tv {
 
@@ -14,5 +16,10 @@ enum class Location : int {
 constexpr int locationCode(Location place) {
   return static_cast<int>(place);
 }
+
+// Where continue resumes the game from the record's location: nowhere for an unknown code.
+std::optional<Location> continueTo(int code);
+// Where the status screen's back icon returns: the village or the cave, nowhere from elsewhere.
+std::optional<Location> statusReturnsTo(int code);
 
 }  // namespace tv

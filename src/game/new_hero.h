@@ -10,6 +10,9 @@
 
 namespace tv {
 
+// The most characters a player can give the hero as a name.
+inline constexpr int kNameLength = 8;
+
 struct HeroChoices {
   int portrait = 1;
   std::string name;

@@ -2,15 +2,18 @@
 
 namespace tv {
 
-int restoreWithPotion(GameState& state, const Potion& potion, int d7) {
-  const int maximum = state[potion.maximumSlot];
+std::optional<int> drink(GameState& hero, const Potion& potion, Random& dice, Reseed reseed) {
+  if (hero[potion.countSlot] <= 0) return std::nullopt;
+  hero.add(potion.countSlot, -1);
+  const int maximum = hero[potion.maximumSlot];
   if (potion.effect == PotionEffect::Full) {
-    state.set(potion.currentSlot, maximum);
+    hero.set(potion.currentSlot, maximum);
     return 0;
   }
-  const int amount = d7 + (potion.effect == PotionEffect::Small ? 6 : 46);
-  const int current = state[potion.currentSlot];
-  state.set(potion.currentSlot, current + amount > maximum ? maximum : current + amount);
+  if (reseed == Reseed::Yes) dice.reseed();
+  const int amount = dice.roll(7) + (potion.effect == PotionEffect::Small ? 6 : 46);
+  const int current = hero[potion.currentSlot];
+  hero.set(potion.currentSlot, current + amount > maximum ? maximum : current + amount);
   return amount;
 }
 

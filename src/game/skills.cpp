@@ -178,12 +178,28 @@ const std::array<Skill, kSkills> kSkillTable = {
          .listRow = 'T'},
     }};
 
+bool finalSkillUnlocked(const GameState& state) {
+  return state[finalSkillUnlock] == kFinalSkillUnlockMark;
+}
+
+void unlockFinalSkillIfAllLearnt(GameState& state) {
+  for (int skill = 0; skill < kLearnableSkills; ++skill) {
+    if (!isLearnt(state, skill)) return;
+  }
+  state.set(finalSkillUnlock, kFinalSkillUnlockMark);
+}
+
+bool skillKnown(const Skill& skill, const GameState& state) {
+  if (skill.needsUnlock) return finalSkillUnlocked(state);
+  return skill.learntMark < 0 || isLearnt(state, skill.learntMark);
+}
+
 const Skill* matchSkill(const std::array<int, 3>& word, const GameState& state) {
   for (const Skill& skill : kSkillTable) {
     const bool sameWord =
         word[0] == skill.word[0] && word[1] == skill.word[1] && word[2] == skill.word[2];
     if (!sameWord || state[mp] < skill.mp) continue;
-    if (skill.needsUnlock && state[finalSkillUnlock] != kFinalSkillUnlockMark) continue;
+    if (skill.needsUnlock && !finalSkillUnlocked(state)) continue;
     return &skill;
   }
   return nullptr;

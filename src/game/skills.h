@@ -45,6 +45,15 @@ struct Skill {
 inline constexpr int kSkills = 20;
 extern const std::array<Skill, kSkills> kSkillTable;
 
+// The last skill answers to its word only once its unlock mark is set.
+bool finalSkillUnlocked(const GameState& state);
+// Seeing the skill list with all seventeen learnable skills learnt unlocks the last skill for
+// good.
+void unlockFinalSkillIfAllLearnt(GameState& state);
+// Whether the skill list shows a skill as known: from the start, by its own learnt mark, or, for
+// the last skill, by the unlock.
+bool skillKnown(const Skill& skill, const GameState& state);
+
 // The first skill whose word is this one, whose MP the hero has and, for the last skill, whose
 // unlock mark is set; null for none.
 const Skill* matchSkill(const std::array<int, 3>& word, const GameState& state);

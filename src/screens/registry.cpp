@@ -27,8 +27,9 @@ ScreenFactory make() {
 }  // namespace
 
 const ScreenRegistry& gameScreens() {
-  static const ScreenRegistry registry = {
-      // clang-format off
+  static const ScreenRegistry registry = {screens::kTitle,
+                                          {
+                                              // clang-format off
       {screens::kTitle, make<TitleScreen>()},
       {screens::kStaff, make<StaffScreen>()},
       {screens::kVersion, make<VersionScreen>()},
@@ -42,8 +43,8 @@ const ScreenRegistry& gameScreens() {
       {screens::kSpiritBody, make<SpiritBodyScreen>()},
       {screens::kSkills, make<SkillListScreen>()},
       {screens::kClosing, make<ClosingScreen>()},
-      // clang-format on
-  };
+                                              // clang-format on
+                                          }};
   return registry;
 }
 

@@ -157,11 +157,4 @@ std::optional<std::string> firstUnstorableCharacter(std::string_view name) {
   return std::string(name.substr(bad, characterLength(name[bad])));
 }
 
-bool nameTooLongToSave(std::string_view name) {
-  // Code page 932 never takes more bytes for a character than UTF-8 does.
-  if (name.size() <= kLongestName) return false;
-  const auto bytes = cp932::encode(name);
-  return !bytes || bytes->size() > kLongestName;
-}
-
 }  // namespace tv

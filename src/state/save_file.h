@@ -35,8 +35,6 @@ std::optional<GameState> parseSaveFile(std::string_view text);
 // A name can be stored when it has no double quote or line break and code page 932 gives it
 // back unchanged. Returns the first character that cannot be stored, if any.
 std::optional<std::string> firstUnstorableCharacter(std::string_view name);
-// A name of storable characters that would make the save longer than the limit.
-bool nameTooLongToSave(std::string_view name);
 
 // Reads tv_data in `dir`. Nothing when it is missing, not a plain file, larger than the limit
 // (refused before reading), unreadable or damaged; the file is never changed.

@@ -10,7 +10,7 @@ App::App(Services services, const ScreenRegistry& registry)
 }
 
 void App::start() {
-  run([this] { open(kStartScreen); });
+  run([this] { open(registry_.first); });
 }
 
 void App::open(std::string_view screenName) {
@@ -120,8 +120,8 @@ void App::perform(const Step& step) {
   if (ended_) return;
   switch (step.kind) {
     case Step::Open: {
-      const auto factory = registry_.find(step.screenName);
-      if (factory == registry_.end()) {
+      const auto factory = registry_.screens.find(step.screenName);
+      if (factory == registry_.screens.end()) {
         unknownScreens_.push_back(step.screenName);
         break;
       }

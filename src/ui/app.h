@@ -18,7 +18,11 @@
 namespace tv {
 
 using ScreenFactory = std::function<std::unique_ptr<Screen>(App&)>;
-using ScreenRegistry = std::map<std::string, ScreenFactory, std::less<>>;
+// The screens a program has, by name, and the one it starts with.
+struct ScreenRegistry {
+  std::string first;
+  std::map<std::string, ScreenFactory, std::less<>> screens;
+};
 
 // What the host gives the game: message boxes, the random source and the save.
 struct Services {
@@ -31,7 +35,7 @@ class App {
  public:
   App(Services services, const ScreenRegistry& registry);
 
-  // Opens the start screen.
+  // Opens the registry's first screen.
   void start();
 
   // Hand-offs asked for by a handler; they happen once the running event has returned, so no
@@ -97,7 +101,5 @@ class App {
   bool ended_ = false;
   bool running_ = false;
 };
-
-inline constexpr const char* kStartScreen = "タイトル";
 
 }  // namespace tv

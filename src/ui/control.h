@@ -78,6 +78,7 @@ struct Control {
   bool dropTarget = false;  // a picture that accepts drops
   bool enterKey = false;    // a button that the Enter key presses
   bool escapeKey = false;   // a button that the Escape key presses
+  int maxLength = 0;        // the most characters a text box takes; 0 for no limit
 
   bool operator==(const Control&) const = default;
 
@@ -117,6 +118,10 @@ struct Control {
   }
   Control& spokenAs(std::string name) {
     spoken = std::move(name);
+    return *this;
+  }
+  Control& holding(int characters) {
+    maxLength = characters;
     return *this;
   }
   Control& in(std::string frame) {

@@ -11,6 +11,16 @@ namespace {
 
 uint64_t screensMade = 0;
 
+// How many bytes the first `characters` characters of a UTF-8 text take.
+size_t utf8Prefix(std::string_view text, int characters) {
+  size_t end = 0;
+  for (int n = 0; n < characters && end < text.size(); ++n) {
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  return end;
+}
+
 }  // namespace
 
 Screen::Screen(App& app, std::string name, std::string caption, int widthTwips, int heightTwips)
@@ -88,7 +98,9 @@ void Screen::dropped(std::string_view, std::string_view) {}
 void Screen::setText(std::string_view name, std::string text) {
   Control& edited = control(name);
   if (edited.kind != ControlKind::TextBox && edited.kind != ControlKind::ComboBox) return;
-  if (isShown(edited) && isActive(edited)) edited.caption = std::move(text);
+  if (!isShown(edited) || !isActive(edited)) return;
+  edited.caption = std::move(text);
+  if (edited.maxLength > 0) edited.caption.resize(utf8Prefix(edited.caption, edited.maxLength));
 }
 
 bool Screen::loadGame() {

@@ -56,8 +56,8 @@ struct Game {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
   }
 
-  tv::scenario::ScriptDialogs dialogs;
-  tv::scenario::ScriptRandom random;
+  tv::headless::ScriptDialogs dialogs;
+  tv::headless::ScriptRandom random;
   std::shared_ptr<tv::MemorySaveStore> saves = std::make_shared<tv::MemorySaveStore>();
   tv::App app;
   Desktop desktop;

@@ -45,8 +45,8 @@ class BattleDragTest : public QObject {
   QuietDialogs dialogs_;
   // The battle is the first screen this front end opens.
   tv::ScreenRegistry registry_{
-      {tv::kStartScreen, [](tv::App& app) { return std::make_unique<tv::BattleScreen>(app); }}};
-  tv::scenario::ScriptRandom random_;
+      "戦闘", {{"戦闘", [](tv::App& app) { return std::make_unique<tv::BattleScreen>(app); }}}};
+  tv::headless::ScriptRandom random_;
   std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;
   tv::desktop::ScreenWindow* window_ = nullptr;

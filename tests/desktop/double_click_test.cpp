@@ -36,7 +36,7 @@ class Steps : public tv::Screen {
 
 const tv::ScreenRegistry& stepScreens() {
   static const tv::ScreenRegistry registry = {
-      {"タイトル", [](tv::App& app) { return std::make_unique<Steps>(app); }}};
+      "タイトル", {{"タイトル", [](tv::App& app) { return std::make_unique<Steps>(app); }}}};
   return registry;
 }
 
@@ -62,8 +62,8 @@ struct Game {
     desktop.start();
   }
   QWidget* widget(const char* name) { return desktop.windowOf("Steps")->findChild<QWidget*>(name); }
-  tv::scenario::ScriptDialogs dialogs;
-  tv::scenario::ScriptRandom random;
+  tv::headless::ScriptDialogs dialogs;
+  tv::headless::ScriptRandom random;
   tv::App app;
   tv::desktop::Desktop desktop;
 };

@@ -47,8 +47,8 @@ class KeyboardTest : public QObject {
   const tv::Control& control(const char* name) const { return *app_->front()->find(name); }
 
   std::shared_ptr<tv::MemorySaveStore> saves_;
-  tv::scenario::ScriptDialogs dialogs_;
-  tv::scenario::ScriptRandom random_;
+  tv::headless::ScriptDialogs dialogs_;
+  tv::headless::ScriptRandom random_;
   std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;
   tv::desktop::ScreenWindow* window_ = nullptr;

@@ -56,8 +56,9 @@ class Relay : public tv::Screen {
 
 const tv::ScreenRegistry& relayScreens() {
   static const tv::ScreenRegistry registry = {
-      {"タイトル", [](tv::App& app) { return std::make_unique<Relay>(app, "タイトル", "Two"); }},
-      {"Two", [](tv::App& app) { return std::make_unique<Relay>(app, "Two", "タイトル"); }}};
+      "タイトル",
+      {{"タイトル", [](tv::App& app) { return std::make_unique<Relay>(app, "タイトル", "Two"); }},
+       {"Two", [](tv::App& app) { return std::make_unique<Relay>(app, "Two", "タイトル"); }}}};
   return registry;
 }
 
@@ -90,8 +91,8 @@ class LateInputTest : public QObject {
     tv::GameState record;
     record.heroName = "アレン";
     QVERIFY(tv::saveGame(dir.path().toStdString(), record, [](int) { return 1; }));
-    tv::scenario::ScriptDialogs dialogs;
-    tv::scenario::ScriptRandom random;
+    tv::headless::ScriptDialogs dialogs;
+    tv::headless::ScriptRandom random;
     tv::App app({dialogs, random, tv::saveFolder(dir.path().toStdString())}, tv::gameScreens());
     Desktop desktop(app);
     desktop.start();
@@ -113,8 +114,8 @@ class LateInputTest : public QObject {
     record.set(tv::hp, 10);
     record.set(tv::maxHp, 10);
     QVERIFY(tv::saveGame(dir.path().toStdString(), record, [](int) { return 1; }));
-    tv::scenario::ScriptDialogs dialogs;
-    tv::scenario::ScriptRandom random;
+    tv::headless::ScriptDialogs dialogs;
+    tv::headless::ScriptRandom random;
     tv::App app({dialogs, random, tv::saveFolder(dir.path().toStdString())}, tv::gameScreens());
     Desktop desktop(app);
     app.replaceAll("呪紋師の集落");
@@ -130,8 +131,8 @@ class LateInputTest : public QObject {
   // A click that changes screen, followed by a second click, a drop, keys and typing for the
   // window that showed the old screen: only the first click is handled.
   void inputQueuedBehindAHandOffReachesNoScreen() {
-    tv::scenario::ScriptDialogs dialogs;
-    tv::scenario::ScriptRandom random;
+    tv::headless::ScriptDialogs dialogs;
+    tv::headless::ScriptRandom random;
     tv::App app({dialogs, random, std::make_shared<tv::MemorySaveStore>()}, relayScreens());
     Desktop desktop(app);
     desktop.start();

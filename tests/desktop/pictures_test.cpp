@@ -145,8 +145,8 @@ class PicturesTest : public QObject {
   }
 
   void everyCaptionRendersInAnIpaFont() {
-    tv::scenario::ScriptDialogs dialogs;
-    tv::scenario::ScriptRandom random;
+    tv::headless::ScriptDialogs dialogs;
+    tv::headless::ScriptRandom random;
     tv::App app({dialogs, random, std::make_shared<tv::MemorySaveStore>()}, tv::gameScreens());
     for (const auto& [name, factory] : tv::gameScreens()) {
       const auto screen = factory(app);

@@ -42,8 +42,8 @@ struct OpenScreen {
   QLabel* label(const char* name) { return qobject_cast<QLabel*>(widget(name)); }
   void click(const char* name) { desktop.click(app.front()->id(), name); }
 
-  tv::scenario::ScriptDialogs dialogs;
-  tv::scenario::ScriptRandom random;
+  tv::headless::ScriptDialogs dialogs;
+  tv::headless::ScriptRandom random;
   tv::App app;
   tv::desktop::Desktop desktop;
 };

@@ -51,7 +51,7 @@ class Probe : public tv::Screen {
 
 const tv::ScreenRegistry& probeScreens() {
   static const tv::ScreenRegistry registry = {
-      {"タイトル", [](tv::App& app) { return std::make_unique<Probe>(app); }}};
+      "タイトル", {{"タイトル", [](tv::App& app) { return std::make_unique<Probe>(app); }}}};
   return registry;
 }
 
@@ -59,8 +59,8 @@ const tv::ScreenRegistry& probeScreens() {
 struct Game {
   explicit Game(const tv::ScreenRegistry& registry)
       : app({dialogs, random, std::make_shared<tv::MemorySaveStore>()}, registry) {}
-  tv::scenario::ScriptDialogs dialogs;
-  tv::scenario::ScriptRandom random;
+  tv::headless::ScriptDialogs dialogs;
+  tv::headless::ScriptRandom random;
   tv::App app;
 };
 
@@ -185,7 +185,7 @@ class WindowTest : public QObject {
 
   void aBoxShowsTheWindowsAsTheHandlerLeftThemSoFar() {
     RefreshingDialogs dialogs;
-    tv::scenario::ScriptRandom random;
+    tv::headless::ScriptRandom random;
     tv::App app({dialogs, random, std::make_shared<tv::MemorySaveStore>()}, probeScreens());
     Desktop desktop(app);
     dialogs.desktop = &desktop;

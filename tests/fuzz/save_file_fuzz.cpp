@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const fs::path file = workDir() / tv::kSaveFileName;
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-  tv::scenario::ScriptDialogs dialogs;
-  tv::scenario::ScriptRandom random;
+  tv::headless::ScriptDialogs dialogs;
+  tv::headless::ScriptRandom random;
   random.setDefault(1);
   tv::App app({dialogs, random, tv::saveFolder(workDir())}, tv::gameScreens());
   app.start();

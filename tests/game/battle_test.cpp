@@ -212,6 +212,8 @@ TEST(BattleModel, AVictoryPaysAndRaisesOneLevel) {
   EXPECT_EQ(battle.messages[3], "アレンはレベルが上がった！");
   EXPECT_EQ(hero[level], 2);
   EXPECT_EQ(hero[hp], hero[maxHp]);
+  EXPECT_EQ(battle.phase.next, NextStep::Victory) << "the payout stays until the record is saved";
+  victorySaved(battle);
   EXPECT_EQ(battle.phase.next, NextStep::Leave);
   EXPECT_EQ(leaveBattle(hero), Location::Cave);
 

@@ -25,6 +25,12 @@ GameState heroOnFloorOneAt(int x, int y) {
   return hero;
 }
 
+// A whole key press, both halves.
+CaveStep walk(Cave& cave, GameState& hero, int keyCode, Random& dice) {
+  takeKey(cave, hero, keyCode);
+  return actOnCell(cave, hero, dice);
+}
+
 // The first open cell of floor 1 whose neighbour in the given direction has this code.
 std::pair<int, int> openCellBeside(cave::CellCode neighbour, int dCol, int dRow) {
   const auto& grid = cave::CaveGrid::level();
@@ -84,8 +90,9 @@ TEST(CaveModel, AnotherKeyLeavesTheHeroWhereHeIsAndTheCellActsAgain) {
   GameState hero = heroOnFloorOneAt(col - 2, row - 2);
   Cave cave = enterCave(hero);
   Dice dice{2};
-  const CaveStep step = walk(cave, hero, 65, dice);
-  EXPECT_TRUE(step.notACursorKey);
+  EXPECT_FALSE(takeKey(cave, hero, 65));
+  EXPECT_TRUE(dice.draws.empty()) << "nothing is drawn before the screen has said how to move";
+  actOnCell(cave, hero, dice);
   EXPECT_EQ(dice.draws, std::vector<int>{50});
   EXPECT_EQ(cave.heroCol, col);
   EXPECT_EQ(cave.heroRow, row);

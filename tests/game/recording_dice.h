@@ -10,7 +10,7 @@
 
 namespace tv::testing {
 
-class RecordingDice : public scenario::ScriptRandom {
+class RecordingDice : public headless::ScriptRandom {
  public:
   RecordingDice(std::initializer_list<int> outcomes = {}) {
     for (int outcome : outcomes) queue(outcome);

@@ -49,7 +49,7 @@ class KeyboardEpisodeTest : public QObject {
   QTemporaryDir folder_;
   std::shared_ptr<tv::SaveStore> saves_;
   tv::desktop::QtDialogs dialogs_;
-  tv::scenario::ScriptRandom random_;
+  tv::headless::ScriptRandom random_;
   std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;
   QStringList boxesSeen_;

@@ -91,6 +91,16 @@ TEST_F(RunnerTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
        "t.scn:3: expected front screen タイトル, found no screen"},
       {"start\nclick ボタンexit\nclick ボタンexit",
        "t.scn:3: expected an open screen, found none (the program has ended)"},
+      {"file new\nopen 精霊の洞窟\ntype 横座標label \"x\"",
+       "t.scn:3: expected 横座標label to be a text box or list, found another kind"},
+      {"start\nat-box expect open タイトル\nat-box expect visible 無い\nanswer no\n"
+       "click ボタンnewgame",
+       "t.scn:3: behind the box: expected a control 無い on タイトル, found none"},
+      {"start\nat-box expect screen スタッフ",
+       "t.scn:2: expected a message box for this at-box "
+       "check, found none before the end"},
+      {"start\nat-box visible ボタンexit",
+       "t.scn:2: expected an expect line after \"at-box\", found none"},
   };
   for (const auto& [text, message] : cases) {
     SCOPED_TRACE(text);
@@ -102,6 +112,18 @@ TEST_F(RunnerTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
 TEST_F(RunnerTest, AFileStopsAtItsFirstFailure) {
   const auto failure = run("start\nexpect screen 戦闘\nexpect screen 大陸へ\n");
   EXPECT_EQ(failure, "t.scn:2: expected front screen 戦闘, found タイトル");
+}
+
+// Every check queued before a box is made while the box is up, against the screens behind it;
+// the next box starts a fresh queue.
+TEST_F(RunnerTest, AtBoxChecksWhatTheScreensShowBehindTheNextBox) {
+  EXPECT_EQ(run("file new\nstart\n"
+                "at-box expect screen タイトル\nat-box expect open タイトル\n"
+                "at-box expect enabled ボタンexit in タイトル\n"
+                "answer no\nclick ボタンnewgame\n"
+                "answer yes\nat-box expect screen タイトル\nclick ボタンnewgame\n"
+                "expect screen キャラクター作成\n"),
+            std::nullopt);
 }
 
 TEST_F(RunnerTest, BoxesAreCountedFromStartOrOpen) {

@@ -12,7 +12,7 @@ namespace {
 
 TEST(ControlTables, EveryScreenIsWellFormed) {
   testing::HeadlessGame game;
-  for (const auto& [name, factory] : gameScreens()) {
+  for (const auto& [name, factory] : gameScreens().screens) {
     SCOPED_TRACE(name);
     // Construction refuses two controls of one name.
     std::unique_ptr<Screen> screen;

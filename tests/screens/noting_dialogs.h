@@ -11,7 +11,7 @@
 
 namespace tv::testing {
 
-class NotingDialogs : public scenario::ScriptDialogs {
+class NotingDialogs : public headless::ScriptDialogs {
  public:
   explicit NotingDialogs(const SaveStore& saves) : saves_(saves) {}
   bool ask(const std::string& text) override {

@@ -208,7 +208,6 @@ TEST_F(SaveFileTest, EveryNameThatCanBeSavedCanBeLoadedAgain) {
   GameState record;
   record.values.fill(-32768);
   record.heroName = std::string(kLongestName, 'a');
-  EXPECT_FALSE(nameTooLongToSave(record.heroName));
   const FillerSource widest = [](int n) { return n; };
   const auto text = formatSaveFile(record, widest);
   ASSERT_TRUE(text);
@@ -218,7 +217,6 @@ TEST_F(SaveFileTest, EveryNameThatCanBeSavedCanBeLoadedAgain) {
   // One byte more is refused when saving and when loading alike.
   GameState longer = record;
   longer.heroName += 'a';
-  EXPECT_TRUE(nameTooLongToSave(longer.heroName));
   EXPECT_FALSE(formatSaveFile(longer, widest));
   std::string tooLong = *text;
   tooLong.insert(tooLong.size() - 3, "a");
@@ -227,8 +225,10 @@ TEST_F(SaveFileTest, EveryNameThatCanBeSavedCanBeLoadedAgain) {
   // The limit counts code page 932 bytes: half-width katakana take one byte for three in UTF-8.
   std::string kana;
   for (size_t i = 0; i < kLongestName; ++i) kana += "ｱ";
-  EXPECT_FALSE(nameTooLongToSave(kana));
-  EXPECT_TRUE(nameTooLongToSave(kana + "ｱ"));
+  record.heroName = kana;
+  EXPECT_TRUE(formatSaveFile(record, widest));
+  record.heroName += "ｱ";
+  EXPECT_FALSE(formatSaveFile(record, widest));
 }
 
 // A save of ours never leaves more than one temporary file, even after saves that were cut

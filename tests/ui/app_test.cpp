@@ -45,10 +45,11 @@ class Relay : public Screen {
 
 // Two relays: the title hands over to Two, and Two to a screen no build has.
 ScreenRegistry relays() {
-  return {
-      {"タイトル", [](App& a) { return std::make_unique<Relay>(a, "タイトル", "Two"); }},
-      {"Two", [](App& a) { return std::make_unique<Relay>(a, "Two", "Nowhere"); }},
-  };
+  return {"タイトル",
+          {
+              {"タイトル", [](App& a) { return std::make_unique<Relay>(a, "タイトル", "Two"); }},
+              {"Two", [](App& a) { return std::make_unique<Relay>(a, "Two", "Nowhere"); }},
+          }};
 }
 
 class AppTest : public ::testing::Test {

@@ -7,11 +7,11 @@
 namespace tv::pictures {
 
 std::vector<TablePicture> tablePictures() {
-  scenario::ScriptDialogs dialogs;
-  scenario::ScriptRandom random;
+  headless::ScriptDialogs dialogs;
+  headless::ScriptRandom random;
   App app({dialogs, random, std::make_shared<MemorySaveStore>()}, gameScreens());
   std::vector<TablePicture> pictures;
-  for (const auto& [name, factory] : gameScreens()) {
+  for (const auto& [name, factory] : gameScreens().screens) {
     const auto screen = factory(app);
     for (const Control& control : screen->controls()) {
       if (control.kind != ControlKind::Picture || control.picture.empty()) continue;

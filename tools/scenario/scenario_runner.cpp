@@ -16,6 +16,9 @@ namespace tv::scenario {
 
 namespace {
 
+using headless::ScriptDialogs;
+using headless::ScriptError;
+using headless::ScriptRandom;
 using Words = std::vector<Word>;
 
 std::string quote(const std::string& text) {
@@ -42,15 +45,25 @@ int parseInt(const std::string& text, const char* what) {
   return value;
 }
 
+// An expectation checked behind a message box failed; it is reported at its own line.
+struct BoxCheckError : ScriptError {
+  BoxCheckError(int line, const std::string& message) : ScriptError(message), line(line) {}
+  int line;
+};
+
 class Scenario {
  public:
   Scenario(std::filesystem::path workDir, Viewer* viewer)
-      : workDir_(std::move(workDir)), viewer_(viewer) {}
+      : workDir_(std::move(workDir)), viewer_(viewer) {
+    dialogs_.onShown([this] { checkBehindBox(); });
+  }
   ~Scenario() {
     if (viewer_) viewer_->attach(nullptr);
   }
 
-  void execute(Words words);
+  void execute(Words words, int line);
+  // Every at-box expectation has met its box; otherwise the line of the first still waiting.
+  std::optional<int> waitingBoxCheck() const;
 
  private:
   // Commands.
@@ -59,6 +72,9 @@ class Scenario {
   void open(const std::string& screenName);
   void act(const Words& w, Screen& screen);
   void expect(const Words& w, Screen* screen);
+  // An expect line, with "in SCREEN" if it has one.
+  void check(Words w);
+  void checkBehindBox();
 
   // Helpers.
   App& app();
@@ -66,6 +82,7 @@ class Scenario {
   Screen& openScreen(const std::string& name);
   const Control& controlOf(Screen& screen, const std::string& name);
   void checkUnknownScreens();
+  Screen* namedScreen(Words& w);
   void freshApp();
   std::filesystem::path savePath() const { return workDir_ / kSaveFileName; }
   GameState readFile() const;
@@ -80,6 +97,11 @@ class Scenario {
   ScriptRandom random_;
   std::unique_ptr<App> app_;
   size_t unknownReported_ = 0;
+  struct BoxCheck {
+    Words expectation;
+    int line;
+  };
+  std::vector<BoxCheck> boxChecks_;
 };
 
 const std::string& Scenario::word(const Words& w, size_t i) const {
@@ -214,7 +236,7 @@ void Scenario::start() {
 }
 
 void Scenario::open(const std::string& screenName) {
-  if (gameScreens().find(screenName) == gameScreens().end()) {
+  if (!gameScreens().screens.contains(screenName)) {
     throw ScriptError("expected a screen name, found unknown screen " + screenName);
   }
   if (!app_ || app_->ended()) freshApp();
@@ -244,7 +266,11 @@ void Scenario::act(const Words& w, Screen& screen) {
     app().drop(screen.id(), target.name, source.name);
   } else if (command == "type") {
     arity(w, 3);
-    app().setText(screen.id(), controlOf(screen, w[1].text).name, text(w, 2));
+    const Control& box = controlOf(screen, w[1].text);
+    if (box.kind != ControlKind::TextBox && box.kind != ControlKind::ComboBox) {
+      throw ScriptError("expected " + box.name + " to be a text box or list, found another kind");
+    }
+    app().setText(screen.id(), box.name, text(w, 2));
   } else if (command == "close") {
     app().closeBox(screen.id());
   }
@@ -354,14 +380,48 @@ void Scenario::expect(const Words& w, Screen* screen) {
   }
 }
 
-void Scenario::execute(Words w) {
-  // "in SCREEN" after the arguments names the screen meant.
-  Screen* in = nullptr;
-  if (w.size() >= 3 && !w[w.size() - 2].quoted && w[w.size() - 2].text == "in" &&
-      w[0].text != "file") {
-    in = &openScreen(w.back().text);
-    w.resize(w.size() - 2);
+// "in SCREEN" after the arguments names the screen meant.
+Screen* Scenario::namedScreen(Words& w) {
+  if (w.size() < 3 || w[w.size() - 2].quoted || w[w.size() - 2].text != "in" ||
+      w[0].text == "file") {
+    return nullptr;
   }
+  Screen* in = &openScreen(w.back().text);
+  w.resize(w.size() - 2);
+  return in;
+}
+
+void Scenario::check(Words w) {
+  Screen* in = namedScreen(w);
+  expect(w, in);
+}
+
+void Scenario::checkBehindBox() {
+  std::vector<BoxCheck> due;
+  due.swap(boxChecks_);
+  for (BoxCheck& boxCheck : due) {
+    try {
+      check(std::move(boxCheck.expectation));
+    } catch (const ScriptError& error) {
+      throw BoxCheckError(boxCheck.line, std::string("behind the box: ") + error.what());
+    }
+  }
+}
+
+std::optional<int> Scenario::waitingBoxCheck() const {
+  if (boxChecks_.empty()) return std::nullopt;
+  return boxChecks_.front().line;
+}
+
+void Scenario::execute(Words w, int line) {
+  if (w[0].text == "at-box") {
+    if (w.size() < 3 || w[1].text != "expect") {
+      throw ScriptError("expected an expect line after \"at-box\", found none");
+    }
+    boxChecks_.push_back({Words(w.begin() + 1, w.end()), line});
+    return;
+  }
+  Screen* in = namedScreen(w);
   const std::string& command = w[0].text;
   if (command == "file") {
     fileCommand(w);
@@ -413,11 +473,17 @@ std::optional<std::string> runScenarioText(const std::string& text, const std::s
     SplitLine split = splitLine(line);
     if (!split.error.empty()) return where + split.error;
     try {
-      scenario.execute(std::move(split.words));
+      scenario.execute(std::move(split.words), number);
       if (viewer) viewer->refresh();
+    } catch (const BoxCheckError& error) {
+      return label + ":" + std::to_string(error.line) + ": " + error.what();
     } catch (const std::exception& error) {
       return where + error.what();
     }
+  }
+  if (const auto line = scenario.waitingBoxCheck()) {
+    return label + ":" + std::to_string(*line) +
+           ": expected a message box for this at-box check, found none before the end";
   }
   if (viewer) viewer->finished();
   return std::nullopt;

@@ -4,8 +4,8 @@
 #include "screens/battle/battle_screen.h"
 #include "screens/battle/potion_icons.h"
 #include "screens/monster_looks.h"
-#include "screens/potion_looks.h"
 #include "screens/screen_names.h"
+#include "screens/spoken_potion.h"
 #include "screens/theme.h"
 
 namespace tv {
@@ -162,9 +162,8 @@ void BattleScreen::addPotionPanel() {
   add(title("アイテムラベル", {2760, 2160, 3735, 255}, "使用アイテム").hidden());
   for (size_t i = 0; i < kPotionIcons.size(); ++i) {
     const int left = 2880 + 600 * static_cast<int>(i);
-    add(picture(kPotionIcons[i].control, {left, 2400, kIconSize, kIconSize},
-                kPotionLooks[i].picture)
-            .withTip(kPotionLooks[i].name)
+    add(picture(kPotionIcons[i].control, {left, 2400, kIconSize, kIconSize}, kPotions[i].picture)
+            .withTip(kPotions[i].name)
             .hidden());
     // A count of five digits is wider than its icon: the label spans the icon's whole column.
     add(panelText(kPotionIcons[i].countLabel, {left - 52, 2880, 600, 255})

@@ -6,8 +6,9 @@
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/potion_icons.h"
 #include "screens/monster_looks.h"
-#include "screens/potion_looks.h"
+#include "screens/place_screens.h"
 #include "screens/screen_names.h"
+#include "screens/spoken_potion.h"
 #include "ui/app.h"
 
 namespace tv {
@@ -89,7 +90,9 @@ void BattleScreen::connectHandlers() {
     payVictory(battle_, record_, app().random());
     showHeroPanel();
     present();
-    saveGame();
+    if (!saveGame()) return;
+    victorySaved(battle_);
+    present();
   });
   on("逃げ成功", [this] { leave(); });
   on("戦闘終了ボタン2", [this] { leave(); });
@@ -179,18 +182,12 @@ void BattleScreen::setPotionPanelVisible(bool visible) {
 }
 
 void BattleScreen::leave() {
-  switch (leaveBattle(record_)) {
-    case Location::Cave:
-      switchScreen(screens::kCave);
-      break;
-    case Location::Closing:
-      switchScreen(screens::kClosing);
-      break;
-    default:
-      // Battles open only from the cave; anywhere else there is nowhere to go back to.
-      if (saveGame()) app().close(*this);
-      break;
+  if (const auto place = leaveBattle(record_)) {
+    switchScreen(screenOf(*place));
+    return;
   }
+  // Nowhere to go back to: save and close.
+  if (saveGame()) app().close(*this);
 }
 
 void BattleScreen::giveUp() {

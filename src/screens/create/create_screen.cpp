@@ -45,7 +45,8 @@ CreateScreen::CreateScreen(App& app)
 
   add(label("Label2", {2340, 180, 1470, 270}, "キャラクター名 ： "));
   // The boxes and lists are read by what they ask for, not by what has been typed into them.
-  add(textBox("名前", {3810, 120, 1740, 330}).spokenAs("キャラクター名"));
+  // The name box takes as many characters as every panel shows whole.
+  add(textBox("名前", {3810, 120, 1740, 330}).holding(kNameLength).spokenAs("キャラクター名"));
   add(frame("性別", {2340, 540, 3210, 630}, "性別"));
   add(option("男", {240, 270, 900, 270}, "男").in("性別").checked());
   add(option("女", {1500, 270, 900, 270}, "女").in("性別"));
@@ -120,16 +121,12 @@ HeroChoices CreateScreen::choices() const {
 }
 
 void CreateScreen::createHero() {
-  // A quote or a line break would break the save file's name line, a character code page 932
-  // has no code for would come back changed, and a save longer than the limit could not be
-  // loaded again: such a name is refused and nothing is saved.
+  // A quote or a line break would break the save file's name line, and a character code page
+  // 932 has no code for would come back changed: such a name is refused and nothing is saved.
+  // The name box holds kNameLength characters, far inside what a save can keep.
   const std::string& name = find("名前")->caption;
   if (const auto bad = firstUnstorableCharacter(name)) {
     app().dialogs().message(nameRefusal(*bad));
-    return;
-  }
-  if (nameTooLongToSave(name)) {
-    app().dialogs().message(kNameTooLongText);
     return;
   }
   record_ = newHero(choices());

@@ -27,7 +27,5 @@ class CreateScreen : public GameScreen {
 
 // The box that refuses a name holding a character the save file cannot keep.
 std::string nameRefusal(const std::string& character);
-// The box that refuses a name too long for the save file.
-inline constexpr const char* kNameTooLongText = "名前が長すぎます。";
 
 }  // namespace tv

@@ -96,13 +96,19 @@ void CaveScreen::load() {
 
 // The Shift state plays no part: only the key itself moves the hero.
 void CaveScreen::keyDown(int keyCode, int) {
-  const CaveStep step = walk(cave_, record_, keyCode, app().random());
+  if (!takeKey(cave_, record_, keyCode)) {
+    present();
+    app().dialogs().message("カーソルキーで移動します");
+  }
+  const CaveStep step = actOnCell(cave_, record_, app().random());
   present();
-  if (step.notACursorKey) app().dialogs().message("カーソルキーで移動します");
   switch (step.question) {
     case CaveStep::Question::ClimbUp:
-      // The record is saved as it stands before the question, the position slots unchanged.
+      // The record is saved as it stands before the hero steps onto the stairs and is asked,
+      // the position slots unchanged.
       if (!saveGame()) return;
+      stepOntoUpStairs(cave_);
+      present();
       climbStairs(cave_,
                   app().dialogs().ask("町に戻る前に内容保存をお勧めします！階段をのぼりますか？"));
       present();

@@ -3,8 +3,8 @@
 #include "game/potions.h"
 #include "game/quest_stages.h"
 #include "screens/info/info_style.h"
-#include "screens/potion_looks.h"
 #include "screens/screen_names.h"
+#include "screens/spoken_potion.h"
 #include "ui/app.h"
 
 namespace tv {
@@ -13,22 +13,15 @@ using info::px;
 
 namespace {
 
+// The controls of each potion, in the order of kPotions: the three 回復薬, then the three 魔法薬.
 struct PotionIcon {
   const char* icon;
-  const char* count;   // the label beside the icon
-  const char* effect;  // the caption under it
+  const char* count;  // the label beside the icon
 };
 
-// In the order of kPotions: the three 回復薬, then the three 魔法薬.
 constexpr PotionIcon kPotionIcons[] = {
-    // clang-format off
-    {"Image1", "回復薬A", "ＨＰを約１０回復"},
-    {"Image2", "回復薬B", "ＨＰを約５０回復"},
-    {"Image3", "回復薬C", "ＨＰを全回復"},
-    {"Image4", "魔法薬A", "ＭＰを約１０回復"},
-    {"Image5", "魔法薬B", "ＭＰを約５０回復"},
-    {"Image6", "魔法薬C", "ＭＰを全回復"},
-    // clang-format on
+    {"Image1", "回復薬A"}, {"Image2", "回復薬B"}, {"Image3", "回復薬C"},
+    {"Image4", "魔法薬A"}, {"Image5", "魔法薬B"}, {"Image6", "魔法薬C"},
 };
 static_assert(std::size(kPotionIcons) == kPotions.size());
 
@@ -81,19 +74,19 @@ ItemScreen::ItemScreen(App& app) : GameScreen(app, screens::kItems, screens::kIt
   add(info::panel("薬欄", px(160, 8, 302, 190)));
   add(info::heading("回復薬見出し", px(168, 12, 80, 18), "回復薬"));
   add(info::heading("魔法薬見出し", px(168, 102, 80, 18), "魔法薬"));
-  for (int i = 0; i < 6; ++i) {
+  for (size_t i = 0; i < kPotions.size(); ++i) {
     const PotionIcon& potion = kPotionIcons[i];
-    const int left = 168 + i % 3 * 98;
-    const int top = 30 + i / 3 * 90;
-    add(picture(potion.icon, px(left, top, 50, 50), kPotionLooks[i].picture)
-            .withTip(potion.effect));
+    const int left = 168 + static_cast<int>(i % 3) * 98;
+    const int top = 30 + static_cast<int>(i / 3) * 90;
+    add(picture(potion.icon, px(left, top, 50, 50), kPotions[i].picture)
+            .withTip(kPotions[i].itemsEffect));
     // Room for a count of five digits before the next icon.
     add(info::valueLabel(potion.count, px(left + 52, top + 15, 44, 22))
             .withFont(theme::kGothic, 10, true));
     add(info::captionLabel(std::string(potion.count) + "効果", px(left - 2, top + 52, 98, 14),
-                           potion.effect)
+                           kPotions[i].itemsEffect)
             .points(8));
-    on(potion.icon, [this, i] { drink(i); });
+    on(potion.icon, [this, i] { drinkPotion(i); });
   }
 
   // The event items, and how to use this screen.
@@ -120,17 +113,10 @@ void ItemScreen::showPotionCount(size_t index) {
   setSpoken(kPotionIcons[index].icon, spokenPotion(index, record_));
 }
 
-void ItemScreen::drink(int index) {
+void ItemScreen::drinkPotion(size_t index) {
   const Potion& potion = kPotions[index];
-  if (record_[potion.countSlot] < 1) return;
-  record_.add(potion.countSlot, -1);
+  if (!drink(record_, potion, app().random(), Reseed::Yes)) return;
   showPotionCount(index);
-  int d7 = 0;
-  if (potion.effect != PotionEffect::Full) {
-    app().random().reseed();
-    d7 = app().random().roll(7);
-  }
-  restoreWithPotion(record_, potion, d7);
   setCaption(potion.currentSlot == hp ? "現在HP表示" : "現在MP表示",
              decimal(record_[potion.currentSlot]));
 }

@@ -14,7 +14,7 @@ class ItemScreen : public GameScreen {
 
  private:
   // Drinks one of the potion kPotions[index] shows on icon Image<index + 1>.
-  void drink(int index);
+  void drinkPotion(size_t index);
   // Shows how many of kPotions[index] the hero holds, beside its icon and in the icon's name.
   void showPotionCount(size_t index);
   void backToStatus();

@@ -15,12 +15,6 @@ using info::px;
 
 namespace {
 
-// Which learnt mark shows a skill's row: none, its own mark, or the final unlock.
-bool marksShow(const Skill& skill, const GameState& state) {
-  if (skill.needsUnlock) return state[finalSkillUnlock] == kFinalSkillUnlockMark;
-  return skill.learntMark < 0 || isLearnt(state, skill.learntMark);
-}
-
 bool alwaysShown(const Skill& skill) {
   return skill.learntMark < 0 && !skill.needsUnlock;
 }
@@ -107,15 +101,9 @@ void SkillListScreen::load() {
 }
 
 void SkillListScreen::showSkillList() {
-  // All seventeen learnt: the last skill unlocks for good.
-  bool allLearnt = true;
-  for (int skill = 0; skill < kLearnableSkills; ++skill) {
-    if (!isLearnt(record_, skill)) allLearnt = false;
-  }
-  if (allLearnt) record_.set(finalSkillUnlock, kFinalSkillUnlockMark);
-
+  unlockFinalSkillIfAllLearnt(record_);
   for (const Skill& skill : kSkillTable) {
-    if (!alwaysShown(skill) && marksShow(skill, record_)) showRow(skill.listRow);
+    if (!alwaysShown(skill) && skillKnown(skill, record_)) showRow(skill.listRow);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/location.h"
 #include "game/weapon_name.h"
 #include "screens/info/info_style.h"
+#include "screens/place_screens.h"
 #include "screens/screen_names.h"
 #include "ui/app.h"
 
@@ -57,18 +58,6 @@ constexpr Way kWays[] = {
     {"アイテムアイコン", "icon_items", "アイテム"},
     {"戻るアイコン", "icon_back", "戻る"},
 };
-
-// The screen the back icon returns to, by where the hero came from; none for another place.
-const char* returnScreenFor(int place) {
-  switch (Location{place}) {
-    case Location::Village:
-      return screens::kVillage;
-    case Location::Cave:
-      return screens::kCave;
-    default:
-      return nullptr;
-  }
-}
 
 }  // namespace
 
@@ -184,8 +173,8 @@ void StatusScreen::openItems() {
 }
 
 void StatusScreen::goBack() {
-  if (const char* next = returnScreenFor(record_[location])) {
-    switchScreen(next);
+  if (const auto place = statusReturnsTo(record_[location])) {
+    switchScreen(screenOf(*place));
     return;
   }
   // Nowhere to go back to: save and close, and with no window left the program ends.

@@ -1,6 +1,7 @@
 #include "screens/title/title_screen.h"
 
 #include "game/location.h"
+#include "screens/place_screens.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
 #include "ui/app.h"
@@ -27,17 +28,8 @@ constexpr TitleButton kButtons[] = {
 }  // namespace
 
 const char* continueScreenFor(int location) {
-  switch (Location{location}) {
-    case Location::NewGame:
-    case Location::Village:
-      return screens::kVillage;
-    case Location::Cave:
-      return screens::kCave;
-    case Location::Closing:
-      return screens::kClosing;
-    default:
-      return nullptr;
-  }
+  const auto place = continueTo(location);
+  return place ? screenOf(*place) : nullptr;
 }
 
 TitleScreen::TitleScreen(App& app) : Screen(app, screens::kTitle, "TALVERON", 6615, 9240) {

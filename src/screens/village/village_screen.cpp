@@ -4,8 +4,9 @@
 
 #include "game/location.h"
 #include "game/potions.h"
-#include "screens/potion_looks.h"
+#include "game/village.h"
 #include "screens/screen_names.h"
+#include "screens/spoken_potion.h"
 #include "screens/theme.h"
 #include "ui/app.h"
 
@@ -30,26 +31,21 @@ constexpr Place kPlaces[] = {
     {"Image3", "Label2", "保存して終了", "village_save_quit"},
 };
 
+// The shop's controls of each potion, in the order of kPotions.
 struct ShopItem {
   const char* picture;
   const char* count;
   const char* priceLabel;
-  const char* priceCaption;
-  int price;
-  const char* tip;
 };
 
-// In the order of kPotions, whose counts they raise.
 constexpr std::array<ShopItem, kPotions.size()> kShop = {{
-    {"薬A", "薬A個数", "金1", "１０Ｇ", 10, "ＨＰを１０前後回復"},
-    {"薬B", "薬B個数", "金2", "１００Ｇ", 100, "ＨＰを５０前後回復"},
-    {"薬C", "薬C個数", "金3", "３００Ｇ", 300, "ＨＰを全回復"},
-    {"魔法薬A", "魔法薬A個数", "金4", "２０Ｇ", 20, "ＭＰを１０前後回復"},
-    {"魔法薬B", "魔法薬B個数", "金5", "１５０Ｇ", 150, "ＭＰを５０前後回復"},
-    {"魔法薬C", "魔法薬C個数", "金6", "４５０Ｇ", 450, "ＭＰを全回復"},
+    {"薬A", "薬A個数", "金1"},
+    {"薬B", "薬B個数", "金2"},
+    {"薬C", "薬C個数", "金3"},
+    {"魔法薬A", "魔法薬A個数", "金4"},
+    {"魔法薬B", "魔法薬B個数", "金5"},
+    {"魔法薬C", "魔法薬C個数", "金6"},
 }};
-
-constexpr int kDonation = 100;
 
 // The gold label reads with a full-width colon when the village opens and with a plain one
 // after the hero has paid for something.
@@ -115,11 +111,11 @@ VillageScreen::VillageScreen(App& app)
     const ShopItem& item = kShop[i];
     const int left = 4830 + static_cast<int>(i % 3) * 840;
     const int top = 3450 + static_cast<int>(i / 3) * 1260;
-    add(picture(item.picture, {left, top, 750, 750}, kPotionLooks[i].picture)
-            .withTip(item.tip)
+    add(picture(item.picture, {left, top, 750, 750}, kPotions[i].picture)
+            .withTip(kPotions[i].shopTip)
             .hidden());
     add(parchmentText(item.count, {left, top + 765, 750, 210}).aligned(Align::Center).hidden());
-    add(label(item.priceLabel, {left, top + 975, 750, 210}, item.priceCaption)
+    add(label(item.priceLabel, {left, top + 975, 750, 210}, kPotions[i].priceTag)
             .colors(theme::kGold, kNoColor)
             .aligned(Align::Center)
             .hidden());
@@ -134,9 +130,9 @@ VillageScreen::VillageScreen(App& app)
   on("Image7", [this] { openCave(); });
   on("Image3", [this] { saveAndQuit(); });
   on("寝る", [this] { sleep(); });
-  on("寄付", [this] { donate(); });
+  on("寄付", [this] { pray(); });
   on("戻るアイコン", [this] { leaveHouse(); });
-  for (size_t i = 0; i < kShop.size(); ++i) on(kShop[i].picture, [this, i] { buyPotion(i); });
+  for (size_t i = 0; i < kShop.size(); ++i) on(kShop[i].picture, [this, i] { buy(i); });
 }
 
 void VillageScreen::load() {
@@ -190,8 +186,7 @@ void VillageScreen::openHome() {
 void VillageScreen::sleep() {
   setCaption("メッセージボックス", record_.heroName + "のＨＰとＭＰは全回復した！");
   setVisible("寝る", false);
-  record_.set(hp, record_[maxHp]);
-  record_.set(mp, record_[maxMp]);
+  sleepAtHome(record_);
   setCaption("現在HP表示", decimal(record_[hp]));
   setCaption("現在MP表示", decimal(record_[mp]));
 }
@@ -205,19 +200,15 @@ void VillageScreen::openShop() {
   setShopShown(true);
 }
 
-void VillageScreen::buyPotion(size_t item) {
-  const int slot = kPotions[item].countSlot;
-  // Too little gold buys nothing, and neither does a count already at its limit.
-  if (record_[gold] < kShop[item].price || record_[slot] >= kSlotMax) return;
-  record_.add(slot, 1);
+void VillageScreen::buy(size_t item) {
+  if (!buyPotion(record_, item)) return;
   showPotionCount(item);
-  record_.add(gold, -kShop[item].price);
   showGold(kGoldAfterPaying);
 }
 
 void VillageScreen::showPotionCount(size_t item) {
   setCaption(kShop[item].count, decimal(record_[kPotions[item].countSlot]));
-  setSpoken(kShop[item].picture, spokenPotion(item, record_) + "、" + kShop[item].priceCaption);
+  setSpoken(kShop[item].picture, spokenPotion(item, record_) + "、" + kPotions[item].priceTag);
 }
 
 void VillageScreen::openTemple() {
@@ -228,17 +219,13 @@ void VillageScreen::openTemple() {
   setVisible("寄付", true);
 }
 
-void VillageScreen::donate() {
-  if (record_[gold] < kDonation) {
+void VillageScreen::pray() {
+  if (!donate(record_, app().random())) {
     setCaption("メッセージボックス", "寄付金がたりないようじゃのぉ");
     return;
   }
-  record_.add(gold, -kDonation);
   setCaption("メッセージボックス", "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。");
   showGold(kGoldAfterPaying);
-  // The prayer raises one of the five spirit bonuses, unseen.
-  const int k = app().random().roll(5);
-  record_.add(spiritAttack + k - 1, 1);
 }
 
 void VillageScreen::leaveHouse() {

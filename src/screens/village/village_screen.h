@@ -22,10 +22,11 @@ class VillageScreen : public GameScreen {
   void openCave();
   void saveAndQuit();
   void sleep();
-  void donate();
+  // The temple's 寄付: a prayer if the gold suffices.
+  void pray();
   void leaveHouse();
   // A click on 薬A .. 魔法薬C: buys one piece of the shop's item.
-  void buyPotion(size_t item);
+  void buy(size_t item);
   // Shows how many pieces of the shop's item the hero holds, under its picture and in its name.
   void showPotionCount(size_t item);
 

@@ -114,21 +114,18 @@ TEST(CreateScreen, EveryAnswerAddsItsOwnBonusInsteadOfTheDefault) {
   }
 }
 
-// A name so long that its save could not be loaded again is refused like a name with a
-// character the file cannot keep: a box, nothing saved, the screen as it was.
-TEST(CreateScreen, ANameTooLongForTheSaveFileIsRefused) {
+// The name box holds eight characters in the headless game as in the window: what is typed
+// beyond them is cut off, a character at a time, whatever its width.
+TEST(CreateScreen, TheNameBoxHoldsEightCharacters) {
   testing::HeadlessGame game;
   game.open(screens::kCreate);
-  game.type("名前", std::string(kLongestName + 1, 'a'));
-  game.click("決定");
-  EXPECT_EQ(game.dialogs.latest(), std::string(kNameTooLongText));
-  EXPECT_EQ(game.app().front()->name(), screens::kCreate);
-  EXPECT_FALSE(game.saves->load());
-
-  game.type("名前", std::string(kLongestName, 'a'));
+  game.type("名前", "アレクサンドロス大王");
+  EXPECT_EQ(game.app().front()->find("名前")->caption, "アレクサンドロス");
+  game.type("名前", "abcdefghi");
+  EXPECT_EQ(game.app().front()->find("名前")->caption, "abcdefgh");
   game.click("決定");
   EXPECT_TRUE(game.handedTo(screens::kOpening));
-  EXPECT_EQ(game.saved().heroName.size(), kLongestName);
+  EXPECT_EQ(game.saved().heroName, "abcdefgh");
 }
 
 }  // namespace

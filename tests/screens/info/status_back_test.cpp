@@ -26,7 +26,9 @@ struct BackCase {
 ScreenRegistry withStandIns() {
   ScreenRegistry registry = gameScreens();
   for (const char* place : {screens::kVillage, screens::kCave}) {
-    registry[place] = [place](App& app) { return std::make_unique<Destination>(app, place); };
+    registry.screens[place] = [place](App& app) {
+      return std::make_unique<Destination>(app, place);
+    };
   }
   return registry;
 }

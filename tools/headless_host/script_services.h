@@ -1,7 +1,9 @@
-// Message boxes answered and random draws made from a scenario's queues.
+// The scripted host of the headless game: message boxes answered and random draws made from
+// queues, for the scenario runner, the picture baker and the tests.
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,7 +11,7 @@
 #include "game/random.h"
 #include "ui/dialogs.h"
 
-namespace tv::scenario {
+namespace tv::headless {
 
 // A fault of the scenario itself (nothing queued, a queued roll out of range).
 struct ScriptError : std::runtime_error {
@@ -22,12 +24,17 @@ class ScriptDialogs : public Dialogs {
   bool ask(const std::string& text) override;
 
   void queueAnswer(bool yes) { answers_.push_back(yes); }
+  // Runs as each box is shown, before it is answered.
+  void onShown(std::function<void()> check) { onShown_ = std::move(check); }
   void resetCount() { shown_ = 0; }
   int shown() const { return shown_; }
   const std::optional<std::string>& latest() const { return latest_; }
 
  private:
+  void show(const std::string& text);
+
   std::deque<bool> answers_;
+  std::function<void()> onShown_;
   std::optional<std::string> latest_;
   int shown_ = 0;
 };
@@ -45,4 +52,4 @@ class ScriptRandom : public Random {
   std::optional<int> default_;
 };
 
-}  // namespace tv::scenario
+}  // namespace tv::headless

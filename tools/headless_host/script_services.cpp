@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
-namespace tv::scenario {
+namespace tv::headless {
 
-void ScriptDialogs::message(const std::string& text) {
+void ScriptDialogs::show(const std::string& text) {
   latest_ = text;
   ++shown_;
+  if (onShown_) onShown_();
+}
+
+void ScriptDialogs::message(const std::string& text) {
+  show(text);
 }
 
 bool ScriptDialogs::ask(const std::string& text) {
-  latest_ = text;
-  ++shown_;
+  show(text);
   if (answers_.empty()) {
     throw ScriptError("expected an answer queued for the Yes/No box, found none; the box said \"" +
                       text + "\"");
@@ -36,4 +40,4 @@ int ScriptRandom::roll(int n) {
                     ", found none (queue one with roll or set roll-default)");
 }
 
-}  // namespace tv::scenario
+}  // namespace tv::headless

@@ -23,9 +23,10 @@ deps:
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 
-# The game alone, with what it needs to build: no test, tool or benchmark.
+# The game and its scenario runner (build/talveron-scenario), with what they need to build: no
+# test, other tool or benchmark.
 build: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j$$(nproc) --target talveron
+	cmake --build $(BUILD) -j$$(nproc) --target talveron talveron-scenario
 
 # The game with every tool, test and benchmark.
 build-all: deps $(BUILD)/CMakeCache.txt

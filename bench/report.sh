@@ -65,7 +65,7 @@ row "continue, largest save (ms, median)" "$largest" "$normal" "$(ratio "$larges
 
 # Compile steps of a fresh build tree, as `make build` and `make test` would take them.
 cmake -S "$source_dir" -B "$dir/fresh" -DCMAKE_BUILD_TYPE=Release >/dev/null
-game_steps=$(cmake --build "$dir/fresh" --target talveron -- -n | grep -c 'Building CXX' || true)
+game_steps=$(cmake --build "$dir/fresh" --target talveron talveron-scenario -- -n | grep -c 'Building CXX' || true)
 all_steps=$(cmake --build "$dir/fresh" -- -n | grep -c 'Building CXX' || true)
 row "make build: sources compiled" "$game_steps" "$all_steps" "$(ratio "$game_steps" "$all_steps")" \
   "the game only (the floor: everything)"

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <memory>
@@ -121,18 +122,26 @@ std::optional<std::string> decode(std::string_view bytes) {
 std::optional<std::string> decodeStorable(std::string_view bytes) {
   CodeTable& table = codeTable();
   const Row& singles = table.singles();
-  std::string text;
-  text.reserve(bytes.size() * 3 / 2);
+  // A code takes at most three bytes of UTF-8 for each of its bytes.
+  std::string text(bytes.size() * 3, '\0');
+  char* out = text.data();
+  const Row* row = nullptr;  // the row of the last lead byte, looked up again only when it changes
+  unsigned char rowLead = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
     const Code* code = &singles[byte];
     if (code->kind == Code::Lead) {
       if (++i == bytes.size()) return std::nullopt;
-      code = &table.doubles(byte)[static_cast<unsigned char>(bytes[i])];
+      if (!row || rowLead != byte) {
+        row = &table.doubles(byte);
+        rowLead = byte;
+      }
+      code = &(*row)[static_cast<unsigned char>(bytes[i])];
     }
     if (code->kind != Code::Character || !code->storable) return std::nullopt;
-    text.append(code->utf8, code->length);
+    out = std::copy_n(code->utf8, code->length, out);
   }
+  text.resize(static_cast<size_t>(out - text.data()));
   return text;
 }
 

@@ -108,7 +108,7 @@ class AccessibleNamesTest : public QObject {
 void AccessibleNamesTest::everyControlTheKeyboardReachesHasAName_data() {
   QTest::addColumn<QString>("screen");
   QTest::addColumn<QStringList>("clicks");  // made before the names are read
-  for (const auto& [name, factory] : tv::gameScreens()) {
+  for (const auto& [name, factory] : tv::gameScreens().screens) {
     QTest::newRow(name.c_str()) << QString::fromStdString(name) << QStringList();
   }
   // The states that show controls the opened screens keep hidden.

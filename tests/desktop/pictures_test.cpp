@@ -148,7 +148,7 @@ class PicturesTest : public QObject {
     tv::headless::ScriptDialogs dialogs;
     tv::headless::ScriptRandom random;
     tv::App app({dialogs, random, std::make_shared<tv::MemorySaveStore>()}, tv::gameScreens());
-    for (const auto& [name, factory] : tv::gameScreens()) {
+    for (const auto& [name, factory] : tv::gameScreens().screens) {
       const auto screen = factory(app);
       for (const tv::Control& control : screen->controls()) {
         if (control.caption.empty()) continue;

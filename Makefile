@@ -1,15 +1,18 @@
-# Entry points: make run, make test, make deps, make build, make bench, make package,
+# Entry points: make run, make test, make deps, make build, make web, make bench, make package,
 # make reproducible.
 BUILD := build
+WEB_BUILD := build-web
 SANITIZE_BUILD := build-sanitize
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libxcb-damage0-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream file \
 	clang libclang-rt-14-dev xvfb xauth xdotool valgrind \
 	fonts-ipafont-gothic fonts-ipafont-mincho \
-	git dpkg-dev debhelper lintian
+	git dpkg-dev debhelper lintian \
+	emscripten nodejs chromium chromium-driver python3-selenium
 
-.PHONY: deps build build-all run test sanitize bench package reproducible screenshots
+.PHONY: deps build build-all run test sanitize web web-build web-test bench package reproducible \
+	screenshots
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -38,6 +41,28 @@ run: build
 test: build-all
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
 	$(MAKE) sanitize
+	$(MAKE) web-test
+
+# The browser version (emscripten): the site in $(WEB_BUILD)/site, served on this machine.
+# emcc finds Debian's JavaScript modules through NODE_PATH when node is not Debian's own.
+web: web-build
+	@echo "TALVERON in the browser: http://127.0.0.1:8080/"
+	/usr/bin/python3 -m http.server 8080 --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+web-build: deps
+	[ -f $(WEB_BUILD)/CMakeCache.txt ] || NODE_PATH=/usr/share/nodejs emcmake cmake -S src/web \
+		-B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+		-DTALVERON_NATIVE_SCENARIO=$(abspath $(BUILD))/talveron-scenario
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$$(nproc)
+
+# Every scenario and the random session in WebAssembly under node, and the game played in a
+# headless Chromium.
+web-test:
+	@if ! command -v emcmake >/dev/null; then \
+		echo "web tests skipped: emscripten is not installed"; \
+	else \
+		$(MAKE) web-build && cd $(WEB_BUILD) && ctest --output-on-failure -j$$(nproc); \
+	fi
 
 # The random session and the save-file fuzzer under AddressSanitizer and UBSan (clang).
 sanitize: deps

@@ -12,9 +12,5 @@ namespace tv::cp932 {
 std::optional<std::string> encode(std::string_view utf8, size_t* encodable = nullptr);
 // The UTF-8 text of code page 932 bytes, or nothing if the bytes are not valid.
 std::optional<std::string> decode(std::string_view bytes);
-// The UTF-8 text of code page 932 bytes that can be stored again as they are read: nothing if
-// the bytes are not valid or hold a double quote, a line break or a character that code page 932
-// does not give back unchanged. One pass, a table look-up per character.
-std::optional<std::string> decodeStorable(std::string_view bytes);
 
 }  // namespace tv::cp932

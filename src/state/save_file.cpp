@@ -134,9 +134,9 @@ std::optional<GameState> parseSaveFile(std::string_view text) {
   if (!nameField || !nameField->quoted || nameField->text.size() > kLongestName) {
     return std::nullopt;
   }
+  auto name = cp932::decode(nameField->text);
   // A line break between the quotes is a broken name line: such a name could not be saved again.
-  auto name = cp932::decodeStorable(nameField->text);
-  if (!name) return std::nullopt;
+  if (!name || firstUnstorableCharacter(*name)) return std::nullopt;
   state.heroName = std::move(*name);
   return state;
 }

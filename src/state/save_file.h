@@ -46,5 +46,7 @@ std::optional<GameState> loadGame(const std::filesystem::path& dir);
 // mode, a replaced one keeps its mode where the file system allows. Fails, leaving everything as
 // it was, when the name cannot be stored or when tv_data exists and the player may not write it.
 bool saveGame(const std::filesystem::path& dir, const GameState& state, const FillerSource& filler);
+// Writes a save file's whole text as saveGame writes its own: a save brought in byte for byte.
+bool writeSaveText(const std::filesystem::path& dir, const std::string& text);
 
 }  // namespace tv

@@ -76,7 +76,10 @@ std::optional<GameState> loadGame(const std::filesystem::path& dir) {
 bool saveGame(const std::filesystem::path& dir, const GameState& state,
               const FillerSource& filler) {
   const auto text = formatSaveFile(state, filler);
-  if (!text) return false;
+  return text && writeSaveText(dir, *text);
+}
+
+bool writeSaveText(const std::filesystem::path& dir, const std::string& text) {
   const std::filesystem::path target = savePath(dir);
   struct stat old {};
   const bool replacing = stat(target.c_str(), &old) == 0;
@@ -88,7 +91,7 @@ bool saveGame(const std::filesystem::path& dir, const GameState& state,
   unlink(temporary.c_str());
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool written = writeAll(fd, *text);
+  bool written = writeAll(fd, text);
   // A replaced save keeps its mode; file systems without modes (FAT, exFAT) refuse the change,
   // which is no reason to lose the save.
   if (replacing) static_cast<void>(fchmod(fd, old.st_mode & 07777));

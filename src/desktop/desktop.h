@@ -11,6 +11,7 @@
 #include <string>
 
 #include "desktop/click_guard.h"
+#include "desktop/label_sizes.h"
 #include "desktop/picture_cache.h"
 #include "ui/app.h"
 
@@ -35,6 +36,7 @@ class Desktop : public QObject {
   // else: safe in the middle of an event, before a message box.
   void refresh();
   PictureCache& pictures() { return pictures_; }
+  LabelSizes& labelSizes() { return labelSizes_; }
   // The window of the open screen with this name, or null.
   ScreenWindow* windowOf(const std::string& screenName) const;
 
@@ -69,6 +71,7 @@ class Desktop : public QObject {
 
   App& app_;
   PictureCache pictures_;
+  LabelSizes labelSizes_;
   ClickGuard clickGuard_;
   std::map<ScreenId, std::unique_ptr<ScreenWindow>> windows_;
 };

@@ -10,6 +10,7 @@
 #include "desktop/locked_saves.h"
 #include "desktop/no_display.h"
 #include "desktop/qt_dialogs.h"
+#include "desktop/window_icon.h"
 #include "screens/registry.h"
 
 namespace {
@@ -57,9 +58,10 @@ int main(int argc, char** argv) {
                std::make_shared<tv::desktop::LockedSaves>(tv::saveFolder("."), lock, dialogs)},
               tv::gameScreens());
   tv::desktop::Desktop desktop(app);
-  // The installed icon at every size of the theme; the built-in picture where it is not installed.
-  QApplication::setWindowIcon(QIcon::fromTheme(
-      "org.talveron.Talveron", QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1))));
+  // The installed icon at every size of the theme; the built-in picture until the first window
+  // has been painted, and where the icon is not installed.
+  tv::desktop::setWindowIconThemedAfterFirstPaint(
+      QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1)), "org.talveron.Talveron");
   dialogs.beforeEachBox([&desktop] { desktop.refresh(); });
   desktop.start();
   if (app.ended()) return 0;

@@ -55,16 +55,27 @@ class ScreenWindow : public QWidget {
 
  private:
   struct Item {
-    Control shown;  // the control as the widget shows it
-    QWidget* widget = nullptr;
-    bool clickable = false;  // the screen has a handler for its clicks
+    Control shown;              // the control as the widget shows it
+    QWidget* widget = nullptr;  // none until a control that opened hidden is first shown
+    bool clickable = false;     // the screen has a handler for its clicks
     // A list's name, for screen readers, which name an editable list by the label it is the
     // buddy of (and by its text otherwise); never shown.
     QLabel* spokenLabel = nullptr;
   };
 
+  // Gives the window the font and the text colour that most of the controls in no frame have, so
+  // that those controls need none of their own.
+  void shareFontAndColors(const Screen& screen);
+  // A control in no frame whose colours are the window's: it needs no palette of its own.
+  bool takesWindowColors(const Control& c) const;
+  // Makes the widget of the control at `index`, in its frame's widget where it has a frame.
+  void makeItemWidget(const Screen& screen, size_t index);
   QWidget* makeWidget(const Control& control, QWidget* parent);
+  // Makes and shows the widget of a control that opened hidden, now shown for the first time.
+  void showFirstTime(const Screen& screen, size_t index);
   void apply(const Control& now, Item& item, bool first);
+  // What a screen reader names the control by.
+  void nameForReaders(const Control& now, Item& item);
   void applyPicture(const Control& now, QWidget* widget);
   // The caption, with the hero's name cut if it is too long to show whole.
   void showText(const Control& now, ControlLabel* label);
@@ -93,6 +104,11 @@ class ScreenWindow : public QWidget {
   ScreenId screenId_;
   QString heroName_;  // drawn cut where it is too long to show whole
   std::vector<Item> items_;
+  Font sharedFont_;
+  Color sharedFore_;  // none where the controls in no frame share no text colour
+  Color background_;
+  QPalette plainPalette_;   // the window's palette without the shared text colour
+  qreal pictureRatio_ = 1;  // the device pixel ratio pictures are made for, asked once per event
   std::vector<size_t> tabStops_;  // focusable items in reading order
   bool tabStopsMoved_ = false;
   bool shiftKept_ = false;

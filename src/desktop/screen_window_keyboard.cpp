@@ -31,7 +31,7 @@ void ScreenWindow::orderTabStops() {
   std::vector<QRect> places;
   std::vector<size_t> focusable;
   for (size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i].widget->focusPolicy() == Qt::NoFocus) continue;
+    if (!items_[i].widget || items_[i].widget->focusPolicy() == Qt::NoFocus) continue;
     focusable.push_back(i);
     // The options of a frame are read where the frame stands, in the order of the table.
     const QWidget* outermost = items_[i].widget;
@@ -55,7 +55,9 @@ const ScreenWindow::Item* ScreenWindow::focusedItem() const {
   const QWidget* focused = focusWidget();
   if (!focused || focused == this) return nullptr;
   for (const Item& item : items_) {
-    if (item.widget == focused || item.widget->isAncestorOf(focused)) return &item;
+    if (item.widget && (item.widget == focused || item.widget->isAncestorOf(focused))) {
+      return &item;
+    }
   }
   return nullptr;
 }
@@ -103,8 +105,8 @@ void ScreenWindow::hold(const std::string& control) {
 const ScreenWindow::Item* ScreenWindow::focusTarget(const Screen& screen) const {
   const auto& controls = screen.controls();
   const auto takes = [&](size_t i) {
-    return items_[i].widget->focusPolicy() != Qt::NoFocus && screen.isShown(controls[i]) &&
-           screen.isActive(controls[i]);
+    return items_[i].widget && items_[i].widget->focusPolicy() != Qt::NoFocus &&
+           screen.isShown(controls[i]) && screen.isActive(controls[i]);
   };
   for (size_t i = 0; i < items_.size(); ++i) {
     if (controls[i].focusTarget && takes(i)) return &items_[i];

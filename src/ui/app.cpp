@@ -72,6 +72,18 @@ void App::replaceAll(std::string_view screenName) {
   });
 }
 
+std::optional<GameState> App::loadRecord() {
+  if (!eventRecord_) eventRecord_ = saves().load();
+  return eventRecord_;
+}
+
+bool App::saveRecord(const GameState& record) {
+  eventRecord_.reset();
+  if (!saves().save(record, fillers_)) return false;
+  eventRecord_ = record;
+  return true;
+}
+
 Screen* App::find(std::string_view name) const {
   for (auto it = screens_.rbegin(); it != screens_.rend(); ++it) {
     if ((*it)->name() == name) return it->get();
@@ -104,6 +116,8 @@ void App::run(const std::function<void()>& event) {
   }
   pending_.clear();
   running_ = false;
+  // Between events the file may change (a test or a script rewrites it): it is read again.
+  eventRecord_.reset();
   // The last window closed ends the program.
   if (screens_.empty()) ended_ = true;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -74,8 +75,11 @@ class App {
   Dialogs& dialogs() { return services_.dialogs; }
   Random& random() { return services_.random; }
   SaveStore& saves() { return *services_.saves; }
-  // The save file's filler numbers: a source of their own that never touches the game's rolls.
-  const FillerSource& fillers() const { return fillers_; }
+  // The saved record, and saving it. Within one event nothing but these changes the save, so
+  // a screen that the event opens starts from the record the event last loaded or saved, as it
+  // would read it back from the file, without reading the file again.
+  std::optional<GameState> loadRecord();
+  bool saveRecord(const GameState& record);
 
  private:
   struct Step {
@@ -95,7 +99,9 @@ class App {
   std::vector<std::unique_ptr<Screen>> screens_;
   std::vector<Step> pending_;
   std::vector<std::string> unknownScreens_;
+  std::optional<GameState> eventRecord_;  // the save as the running event last read or wrote it
   std::mt19937 fillerEngine_;
+  // The save file's filler numbers: a source of their own that never touches the game's rolls.
   FillerSource fillers_;
   bool ended_ = false;
   bool running_ = false;

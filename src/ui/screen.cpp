@@ -108,7 +108,7 @@ void Screen::setText(std::string_view name, std::string text) {
 }
 
 bool Screen::loadGame() {
-  auto loaded = app_.saves().load();
+  auto loaded = app_.loadRecord();
   if (!loaded) {
     app_.dialogs().message(kLoadFailedText);
     app_.endProgram();
@@ -120,7 +120,7 @@ bool Screen::loadGame() {
 }
 
 bool Screen::saveGame() {
-  if (!app_.saves().save(record_, app_.fillers())) {
+  if (!app_.saveRecord(record_)) {
     app_.dialogs().message(kSaveFailedText);
     app_.endProgram();
     return false;

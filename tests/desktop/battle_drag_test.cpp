@@ -103,11 +103,12 @@ void BattleDragTest::aDroppedIconShowsInTheArea() {
   dragOnto("火", area);
   QCOMPARE(app_->front()->find("Image1")->picture, std::string("icon_fire"));
   QVERIFY(!area->pixmap().isNull());
-  auto* fire = window_->findChild<QPushButton*>("ボタンスキル発動");
-  QVERIFY(!fire->isVisible());
+  // A button that opened hidden gets its widget when it is first shown.
+  const auto fire = [this] { return window_->findChild<QPushButton*>("ボタンスキル発動"); };
+  QVERIFY(!fire() || !fire()->isVisible());
   dragOnto("火", label("Image2"));
   dragOnto("火", label("Image3"));
-  QVERIFY(fire->isVisible());
+  QVERIFY(fire() && fire()->isVisible());
 }
 
 void BattleDragTest::aDisabledIconCannotBeDragged() {

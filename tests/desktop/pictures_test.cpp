@@ -152,9 +152,7 @@ class PicturesTest : public QObject {
       const auto screen = factory(app);
       for (const tv::Control& control : screen->controls()) {
         if (control.caption.empty()) continue;
-        QFont font(QString::fromStdString(control.font.family));
-        font.setPointSizeF(control.font.points);
-        font.setBold(control.font.bold);
+        const QFont font = tv::desktop::gameFont(control.font);
         const QString family = QFontInfo(font).family();
         QVERIFY2(family.startsWith("IPA"),
                  qPrintable(QString::fromStdString(name + " " + control.name) + ": " + family));

@@ -20,6 +20,13 @@ class AccessibleLabel : public QAccessibleWidget {
     return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
   }
 
+  // A label with no name of its own is read by its text, as the toolkit reads a plain label.
+  QString text(QAccessible::Text kind) const override {
+    const QString given = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && given.isEmpty()) return label()->text();
+    return given;
+  }
+
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     if (label()->draggable()) {

@@ -215,7 +215,9 @@ void AccessibleNamesTest::theMonstersAndTheirButtonsSayWhereTheyStand() {
   int standing = 0;
   for (size_t k = 0; k < 3; ++k) {
     const char* picture = tv::battle::kMonsterPictures[k];
-    if (!game.window()->findChild<QWidget*>(picture)->isVisibleTo(game.window())) continue;
+    // A monster that does not stand there has no widget: its window makes one when first shown.
+    const tv::Screen& battle = *game.app.front();
+    if (!battle.isShown(*battle.find(picture))) continue;
     ++standing;
     const std::string monster = game.app.front()->find(tv::battle::kTargetButtons[k])->caption;
     QCOMPARE(game.nameOf(picture), places[k] + QString::fromStdString(monster));

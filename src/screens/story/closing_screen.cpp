@@ -13,7 +13,7 @@ ClosingScreen::ClosingScreen(App& app) : PictureBook(app, screens::kClosing) {
           "このエピソードは、ここでおしまいです。セーブデータは次のエピソードへ引き継がれますので、"
           "大切に保管してください。くわしくはマニュアルをご覧ください。",
           false, false);
-  on("next4", [this] { turnPage(4, 1); });
+  on(story::kNextButtons[3], [this] { turnPage(4, 1); });
 }
 
 }  // namespace tv

@@ -52,8 +52,6 @@ inline constexpr auto kTargetButtons = numberedNames<3>(ControlName{"ボタン"}
 inline constexpr auto kPersuadeButtons = numberedNames<3>(ControlName{"ボタン説得"});
 inline constexpr ControlName kCancelChoice{"ボタンキャンセル"};
 inline constexpr auto kDropAreas = numberedNames<3>(ControlName{"Image"});
-// Holds no picture: copying it into a drop area empties the area.
-inline constexpr ControlName kEmptyArea{"Image4"};
 inline constexpr auto kMessageLines = numberedNames<4>(ControlName{"メッセージ"});
 inline constexpr ControlName kOverbreak{"オーバーブレイク"};
 

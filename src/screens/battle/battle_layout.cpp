@@ -81,7 +81,6 @@ void BattleScreen::addCommandArea() {
             .colors(kNoColor, theme::kNight)
             .dropArea());
   }
-  add(picture(kEmptyArea, {720, 6120, kIconSize, kIconSize}).hidden());
 
   add(rectangle(ControlName{"Shape5"}, {3360, 5760, 3855, 975}, theme::kDusk));
   add(title(ControlName{"Label5"}, {3480, 5880, 3735, 255}, "特殊コマンドエリア"));

@@ -101,9 +101,7 @@ void BattleScreen::connectHandlers() {
 
 void BattleScreen::dropped(std::string_view target, std::string_view source) {
   for (int k = 1; k <= 3; ++k) {
-    if (target != kDropAreas[k - 1]) continue;
-    control(kDropAreas[k - 1]).picture = find(source)->picture;
-    dropIcon(battle_, k, iconCodeOf(source));
+    if (target == kDropAreas[k - 1]) dropIcon(battle_, k, iconCodeOf(source));
   }
   present();
 }
@@ -129,10 +127,10 @@ void BattleScreen::present() {
   for (size_t line = 0; line < kMessageLines.size(); ++line) {
     setCaption(kMessageLines[line], battle_.messages[line]);
   }
-  // An emptied drop area takes the empty picture of Image4.
+  // Each drop area shows the icon the word holds there, or nothing while it is empty.
   for (int k = 1; k <= 3; ++k) {
-    if (!battle_.wordFilled[k - 1])
-      control(kDropAreas[k - 1]).picture = control(kEmptyArea).picture;
+    control(kDropAreas[k - 1]).picture.assign(
+        battle_.wordFilled[k - 1] ? iconPicture(IconCode{battle_.word[k - 1]}) : "");
     setSpoken(kDropAreas[k - 1], spokenDropArea(battle_, k));
   }
   setVisible(kFireSkill, battle_.wordComplete());

@@ -1,15 +1,19 @@
-# Entry points: make run, make test, make deps, make build, make bench, make package,
+# Entry points: make run, make test, make deps, make build, make web, make bench, make package,
 # make reproducible.
 BUILD := build
+WEB_BUILD := build-web
 SANITIZE_BUILD := build-sanitize
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libxcb-damage0-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream file \
-	clang libclang-rt-14-dev xvfb xauth xdotool \
+	clang libclang-rt-14-dev xvfb xauth xdotool valgrind \
 	fonts-ipafont-gothic fonts-ipafont-mincho \
-	git dpkg-dev debhelper lintian
+	git dpkg-dev debhelper lintian \
+	emscripten nodejs chromium chromium-driver python3-selenium \
+	dbus at-spi2-core orca python3-pyatspi
 
-.PHONY: deps build run test sanitize bench package reproducible screenshots
+.PHONY: deps build build-all run test sanitize web web-build web-test bench package reproducible \
+	screenshots
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -23,15 +27,43 @@ deps:
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 
+# The game and its scenario runner (build/talveron-scenario), with what they need to build: no
+# test, other tool or benchmark.
 build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j$$(nproc) --target talveron talveron-scenario
+
+# The game with every tool, test and benchmark.
+build-all: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j$$(nproc)
 
 run: build
 	./$(BUILD)/talveron
 
-test: build
+test: build-all
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
 	$(MAKE) sanitize
+	$(MAKE) web-test
+
+# The browser version (emscripten): the site in $(WEB_BUILD)/site, served on this machine.
+# emcc finds Debian's JavaScript modules through NODE_PATH when node is not Debian's own.
+web: web-build
+	@echo "TALVERON in the browser: http://127.0.0.1:8080/"
+	/usr/bin/python3 -m http.server 8080 --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+web-build: deps
+	[ -f $(WEB_BUILD)/CMakeCache.txt ] || NODE_PATH=/usr/share/nodejs emcmake cmake -S src/web \
+		-B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+		-DTALVERON_NATIVE_SCENARIO=$(abspath $(BUILD))/talveron-scenario
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$$(nproc)
+
+# Every scenario and the random session in WebAssembly under node, and the game played in a
+# headless Chromium.
+web-test:
+	@if ! command -v emcmake >/dev/null; then \
+		echo "web tests skipped: emscripten is not installed"; \
+	else \
+		$(MAKE) web-build && cd $(WEB_BUILD) && ctest --output-on-failure -j$$(nproc); \
+	fi
 
 # The random session and the save-file fuzzer under AddressSanitizer and UBSan (clang).
 sanitize: deps
@@ -40,7 +72,7 @@ sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j$$(nproc)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure
 
-bench: build
+bench: build-all
 	./$(BUILD)/talveron-bench
 
 # The Debian package of this checkout, built by dpkg-buildpackage in $(BUILD)/package.
@@ -52,7 +84,7 @@ reproducible: deps
 	packaging/check-reproducible.sh $(BUILD)/reproducible
 
 # A picture of every screen in a meaningful state, taken in real windows under Xvfb.
-screenshots: build
+screenshots: build-all
 	mkdir -p docs/screens
 	for scene in docs/screens/*.scn; do \
 		xvfb-run -a -s "-screen 0 1280x1024x24" ./$(BUILD)/talveron-screenshot "$$scene" \

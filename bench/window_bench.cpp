@@ -42,7 +42,7 @@ BENCHMARK(BM_BuildAndPaintWindow)
     ->DenseRange(0, static_cast<int>(tv::gameScreens().screens.size()) - 1)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildAndPaintWindowNewCache)
-    ->DenseRange(0, static_cast<int>(tv::gameScreens().size()) - 1)
+    ->DenseRange(0, static_cast<int>(tv::gameScreens().screens.size()) - 1)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,8 @@
 // mapped, and until the program first drew into it. It listens to the X server's notices
 // (structure and damage) instead of polling, so the measured program has the machine to itself.
 //   talveron-window-timer TITLE PROGRAM [ARGUMENT...]
-// prints "MAPPED_MS DRAWN_MS PID" and leaves the program running; fails after 20 s.
+// prints "MAPPED_MS DRAWN_MS PID" and leaves the program running; fails after 120 s, time enough
+// for a program started under valgrind.
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
   std::optional<xcb_window_t> window;  // the one with the title, once mapped
   Clock::time_point mapped;
   pollfd watch{xcb_get_file_descriptor(x), POLLIN, 0};
-  while (Clock::now() - start < std::chrono::seconds(20)) {
+  while (Clock::now() - start < std::chrono::seconds(120)) {
     while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
       const Clock::time_point at = Clock::now();
       const uint8_t type = event->response_type & 0x7f;
@@ -119,5 +120,5 @@ int main(int argc, char** argv) {
     poll(&watch, 1, 100);
   }
   kill(pid, SIGTERM);
-  return fail("no window drawn within 20 s");
+  return fail("no window drawn within 120 s");
 }

@@ -1,5 +1,6 @@
 #include "desktop/control_label.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -9,11 +10,42 @@
 
 namespace tv::desktop {
 
+namespace {
+
+// Only a drag started by a control of this program is taken. Qt names the source only of a
+// drag started in this program; one from another program has none, whatever its payload says.
+bool takes(const QDropEvent& event) {
+  return dynamic_cast<const ControlLabel*>(event.source()) &&
+         event.mimeData()->hasFormat(ControlLabel::mimeType());
+}
+
+}  // namespace
+
 ControlLabel::ControlLabel(QWidget* parent, Hooks hooks)
     : QLabel(parent), hooks_(std::move(hooks)) {}
 
 const char* ControlLabel::mimeType() {
   return "application/x-talveron-control";
+}
+
+void ControlLabel::press() {
+  // Later, from the event loop: a screen reader's call returns at once, even when the press
+  // opens a message box.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (hooks_.pressed) hooks_.pressed();
+      },
+      Qt::QueuedConnection);
+}
+
+void ControlLabel::setHeld(bool held) {
+  if (held == held_) return;
+  held_ = held;
+  QAccessible::State checked;
+  checked.checked = true;
+  QAccessibleStateChangeEvent event(this, checked);
+  QAccessible::updateAccessibility(&event);
 }
 
 void ControlLabel::mousePressEvent(QMouseEvent* event) {
@@ -46,11 +78,11 @@ void ControlLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ControlLabel::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasFormat(mimeType())) event->acceptProposedAction();
+  if (takes(*event)) event->acceptProposedAction();
 }
 
 void ControlLabel::dropEvent(QDropEvent* event) {
-  if (!event->mimeData()->hasFormat(mimeType()) || !hooks_.dropped) return;
+  if (!takes(*event) || !hooks_.dropped) return;
   event->acceptProposedAction();
   hooks_.dropped(QString::fromUtf8(event->mimeData()->data(mimeType())));
 }

@@ -1,4 +1,6 @@
-// A label or picture control: shows text or a picture, reports clicks, drags and drops.
+// A label or picture control: shows text or a picture, reports clicks, drags and drops. One that
+// does something (a click, a drag or a drop) is a button for a screen reader, which can press it
+// as the keyboard's Space does.
 #pragma once
 
 #include <QLabel>
@@ -12,12 +14,23 @@ class ControlLabel : public QLabel {
   struct Hooks {
     std::function<void()> clicked;
     std::function<void(const QString& source)> dropped;
+    // Space, Enter or a screen reader's press: what the keyboard does with the control.
+    std::function<void()> pressed;
     // The drag's payload: identifies the screen and this control.
     QByteArray dragPayload;
   };
 
   ControlLabel(QWidget* parent, Hooks hooks);
   void setDraggable(bool draggable) { draggable_ = draggable; }
+  bool draggable() const { return draggable_; }
+  // The screen has a handler for its clicks.
+  void setClickable(bool clickable) { clickable_ = clickable; }
+  // A click, a drag or a drop does something.
+  bool acts() const { return clickable_ || draggable_ || acceptDrops(); }
+  void press();
+  // An icon picked up from the keyboard: a screen reader hears it as checked.
+  void setHeld(bool held);
+  bool held() const { return held_; }
 
   static const char* mimeType();
 
@@ -33,6 +46,8 @@ class ControlLabel : public QLabel {
   QPoint pressedAt_;
   bool pressed_ = false;
   bool draggable_ = false;
+  bool clickable_ = false;
+  bool held_ = false;
 };
 
 }  // namespace tv::desktop

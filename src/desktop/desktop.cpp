@@ -1,28 +1,35 @@
 #include "desktop/desktop.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <algorithm>
 
 #include "desktop/key_codes.h"
 #include "desktop/screen_window.h"
+#include "desktop/window_place.h"
 
 namespace tv::desktop {
 
 namespace {
 
-// Puts a window that opens beside another (the version window beside the title) on the other's
-// right, top edges level, or on its left where the screen has no room on the right.
-void placeBeside(QWidget& window, const QWidget& other) {
-  constexpr int kGap = 8;
-  const QRect frame = other.frameGeometry();
-  const QRect room = other.screen()->availableGeometry();
-  // The new window will wear the same decorations as the other.
-  const int width = window.width() + frame.width() - other.width();
-  int left = frame.right() + 1 + kGap;
-  if (left + width > room.right() + 1) left = std::max(room.left(), frame.left() - kGap - width);
-  window.move(left, frame.top());
+// A key held down repeats; only its first press may activate a control or answer a box (Enter,
+// Space, Escape), so that a key held a little long does not answer the question its first press
+// brought up. Space still repeats in a text.
+bool repeatsAnAnswer(const QObject* receiver, const QKeyEvent& press) {
+  if (!press.isAutoRepeat()) return false;
+  switch (press.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      return true;
+    case Qt::Key_Space:
+      return !qobject_cast<const QLineEdit*>(receiver) && !qobject_cast<const QComboBox*>(receiver);
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -70,6 +77,8 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   if (clickGuard_.drops(watched, event)) return true;
   const QEvent::Type type = event->type();
   const bool keyPress = type == QEvent::KeyPress;
+  // Message boxes included.
+  if (keyPress && repeatsAnAnswer(watched, *static_cast<QKeyEvent*>(event))) return true;
   if (!watched->isWidgetType() ||
       (!keyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress)) {
     return false;
@@ -84,8 +93,15 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   // The window of a screen that has closed takes no keys at all.
   const Screen* screen = app_.find(window->screenId());
   if (!screen) return keyPress;
-  if (!screen->keyPreview()) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_F1) {
+    if (keyPress) {
+      app_.showHelp();
+      sync();
+    }
+    return true;
+  }
+  if (!screen->keyPreview()) return false;
   // By id: the kept Shift may close the screen before the key that follows it arrives.
   const ScreenId id = screen->id();
   constexpr int kShiftHeld = 1;
@@ -111,20 +127,52 @@ void Desktop::refresh() {
   }
 }
 
-const QWidget* Desktop::shownWindow() const {
-  for (const auto& [id, window] : windows_) {
-    if (window && window->isVisible()) return window.get();
+const QWidget* Desktop::shownWindowBelow(const ScreenWindow& window) const {
+  const QWidget* below = nullptr;
+  for (const auto& screen : app_.screens()) {
+    const auto it = windows_.find(screen->id());
+    if (it == windows_.end() || !it->second) continue;
+    if (it->second.get() == &window) return below;
+    if (it->second->isVisible()) below = it->second.get();
   }
-  return nullptr;
+  return below;
+}
+
+Desktop::Place Desktop::placeOf(const QWidget& window) {
+  return {window.frameGeometry(), window.frameGeometry().size() - window.size(), window.screen()};
+}
+
+void Desktop::place(ScreenWindow& window, const std::optional<Place>& previous) const {
+  if (const QWidget* other = shownWindowBelow(window)) {
+    // A window beside another one keeps the player there until it is closed.
+    window.setWindowModality(Qt::ApplicationModal);
+    const Place beside = placeOf(*other);
+    window.move(besideOf(beside.frame, window.size() + beside.decoration,
+                         beside.screen->availableGeometry()));
+    return;
+  }
+  if (previous) {
+    window.move(centredOn(previous->frame, window.size() + previous->decoration,
+                          previous->screen->availableGeometry()));
+    return;
+  }
+  // The first window: in the middle of the screen.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect room = screen->availableGeometry();
+    window.move(centredOn(room, window.size(), room));
+  }
 }
 
 void Desktop::sync() {
+  // Where the last window to close stood: the next one takes its place.
+  std::optional<Place> left;
   for (auto it = windows_.begin(); it != windows_.end();) {
     const bool open = std::any_of(app_.screens().begin(), app_.screens().end(),
                                   [&](const auto& screen) { return screen->id() == it->first; });
     if (open) {
       ++it;
     } else {
+      if (it->second->isVisible()) left = placeOf(*it->second);
       // The window may be inside its own event handler: let Qt delete it afterwards.
       it->second->hide();
       it->second.release()->deleteLater();
@@ -135,7 +183,7 @@ void Desktop::sync() {
     auto& window = windows_[screen->id()];
     if (!window) {
       window = std::make_unique<ScreenWindow>(*this, *screen);
-      if (const QWidget* other = shownWindow()) placeBeside(*window, *other);
+      place(*window, left);
       window->show();
     } else {
       window->refresh(*screen);

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QObject>
+#include <QScreen>
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "desktop/click_guard.h"
+#include "desktop/label_sizes.h"
 #include "desktop/picture_cache.h"
 #include "ui/app.h"
 
@@ -33,6 +36,7 @@ class Desktop : public QObject {
   // else: safe in the middle of an event, before a message box.
   void refresh();
   PictureCache& pictures() { return pictures_; }
+  LabelSizes& labelSizes() { return labelSizes_; }
   // The window of the open screen with this name, or null.
   ScreenWindow* windowOf(const std::string& screenName) const;
 
@@ -47,16 +51,27 @@ class Desktop : public QObject {
  protected:
   // Key preview: every key press in a screen's window goes to the screen first, but those the
   // window keeps for moving the focus and activating a control. The second click of a
-  // double-click never reaches what the first one brought up. Notes whether the player last used
-  // the keyboard or the mouse.
+  // double-click never reaches what the first one brought up, nor a held key's repeats a control
+  // or a box. Notes whether the player last used the keyboard or the mouse.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // A window already on the screen, if any.
-  const QWidget* shownWindow() const;
+  // Where a window stood: its frame, what its decorations add to its size, and its screen.
+  struct Place {
+    QRect frame;
+    QSize decoration;
+    QScreen* screen;
+  };
+  static Place placeOf(const QWidget& window);
+  // The shown window of the nearest screen opened before this window's, if any.
+  const QWidget* shownWindowBelow(const ScreenWindow& window) const;
+  // Puts a new window beside the window still shown under it, else where the previous one
+  // stood, else in the middle of the screen.
+  void place(ScreenWindow& window, const std::optional<Place>& previous) const;
 
   App& app_;
   PictureCache pictures_;
+  LabelSizes labelSizes_;
   ClickGuard clickGuard_;
   std::map<ScreenId, std::unique_ptr<ScreenWindow>> windows_;
 };

@@ -1,16 +1,30 @@
 #include "desktop/fonts.h"
 
 #include <QApplication>
-#include <QFont>
+#include <string_view>
 
 namespace tv::desktop {
 
+namespace {
+
+QString installedFamily(std::string_view family) {
+  if (family == "ＭＳ 明朝") return QStringLiteral("IPAMincho");
+  if (family == "ＭＳ ゴシック") return QStringLiteral("IPAGothic");
+  if (family == "ＭＳ Ｐゴシック") return QStringLiteral("IPAPGothic");
+  return QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+}
+
+}  // namespace
+
+QFont gameFont(const Font& font) {
+  QFont result(installedFamily(font.family));
+  result.setPointSizeF(font.points);
+  result.setBold(font.bold);
+  return result;
+}
+
 void installGameFonts() {
-  // fontconfig alone would pick a Latin font for these names.
-  QFont::insertSubstitutions("ＭＳ 明朝", {"IPAMincho", "IPA明朝"});
-  QFont::insertSubstitutions("ＭＳ ゴシック", {"IPAGothic", "IPAゴシック"});
-  QFont::insertSubstitutions("ＭＳ Ｐゴシック", {"IPAPGothic", "IPA Pゴシック"});
-  QApplication::setFont(QFont("ＭＳ Ｐゴシック", 9));
+  QApplication::setFont(gameFont(Font{}));
 }
 
 }  // namespace tv::desktop

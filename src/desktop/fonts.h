@@ -1,10 +1,20 @@
-// The game's font names mapped to the IPA fonts Debian installs.
+// The game's fonts: its tables name "ＭＳ 明朝", "ＭＳ ゴシック" and "ＭＳ Ｐゴシック", which the
+// IPA fonts Debian installs draw. They are asked for by their own family names, so that
+// fontconfig finds them at once instead of falling back through the names it does not know.
 #pragma once
+
+#include <QFont>
+
+#include "ui/control.h"
 
 namespace tv::desktop {
 
-// Maps "ＭＳ 明朝", "ＭＳ ゴシック" and "ＭＳ Ｐゴシック" to the IPA fonts and makes the
-// proportional gothic the application font. Call once after the QApplication exists.
+// The font that draws a font of the game's tables; a family the game does not map is asked for
+// as it is named.
+QFont gameFont(const Font& font);
+
+// Makes the proportional gothic at 9 points, the tables' default font, the application font.
+// Call once after the QApplication exists.
 void installGameFonts();
 
 }  // namespace tv::desktop

@@ -1,36 +1,69 @@
 // TALVERON: the desktop program. It keeps the save file in the working directory.
 #include <QApplication>
 #include <QIcon>
+#include <cstring>
+#include <memory>
 
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
+#include "desktop/game_style.h"
+#include "desktop/locked_saves.h"
+#include "desktop/no_display.h"
 #include "desktop/qt_dialogs.h"
-#include "desktop/save_lock.h"
+#include "desktop/window_icon.h"
 #include "screens/registry.h"
 
+namespace {
+
+// Why the menu launcher could not start the game in the folder for its save (`folder`, or empty
+// where there is no home folder to make it in).
+std::string noSaveFolderText(const char* folder) {
+  if (*folder == '\0') {
+    return "ホームフォルダーがわからないため、セーブデータを置くフォルダーを決められませんでした。";
+  }
+  return QString(
+             "セーブデータを置くフォルダー「%1」を作れませんでした。\n"
+             "XDG_DATA_HOME の設定と、そのフォルダーに書き込めるかを確かめてください。")
+      .arg(QString::fromLocal8Bit(folder))
+      .toStdString();
+}
+
+// The application object, or one line on stderr and status 1 where there is no display.
+std::unique_ptr<QApplication> openDisplay(int& argc, char** argv) {
+  const tv::desktop::NoDisplayGuard guard;
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  QApplication qt(argc, argv);
+  const auto qt = openDisplay(argc, argv);
   // Names the desktop entry, so that shells match the windows to the menu's entry and icon.
   QGuiApplication::setDesktopFileName("org.talveron.Talveron");
   tv::desktop::installGameFonts();
+  tv::desktop::installGameStyle();
   tv::desktop::QtDialogs dialogs;
-  // One game per save: a second copy in this directory ends before it reads or writes the save.
-  // Where no lock can be made, the game plays as it would without one.
-  const tv::desktop::SaveLock lock(".");
-  if (lock.state() == tv::desktop::SaveLock::State::HeldByAnother) {
-    dialogs.message("このフォルダーではすでにゲームが起動しています。");
+  // Started from the menu nobody reads the launcher's error output: the game says it instead.
+  if (argc == 3 && std::strcmp(argv[1], "--no-save-folder") == 0) {
+    dialogs.message(noSaveFolderText(argv[2]));
     return 1;
   }
+  // One game per save: a second copy in this directory ends before it reads or writes the save.
+  tv::desktop::SaveLock lock(".");
+  if (!tv::desktop::mayStart(lock, dialogs)) return 1;
   tv::ClockRandom random;
   // The working directory by its relative name: one that has been removed makes the first load
   // or save fail with its box instead of stopping the program here.
-  tv::App app({dialogs, random, tv::saveFolder(".")}, tv::gameScreens());
+  tv::App app({dialogs, random,
+               std::make_shared<tv::desktop::LockedSaves>(tv::saveFolder("."), lock, dialogs)},
+              tv::gameScreens());
   tv::desktop::Desktop desktop(app);
-  // The installed icon at every size of the theme; the built-in picture where it is not installed.
-  QApplication::setWindowIcon(QIcon::fromTheme(
-      "org.talveron.Talveron", QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1))));
+  // The installed icon at every size of the theme; the built-in picture until the first window
+  // has been painted, and where the icon is not installed.
+  tv::desktop::setWindowIconThemedAfterFirstPaint(
+      QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1)), "org.talveron.Talveron");
   dialogs.beforeEachBox([&desktop] { desktop.refresh(); });
   desktop.start();
   if (app.ended()) return 0;
-  return qt.exec();
+  return QApplication::exec();
 }

@@ -14,12 +14,11 @@ QString PictureCache::path(const QString& asset) {
 }
 
 const QPixmap& PictureCache::pixmap(const QString& asset, QSize size, qreal ratio) {
-  const QString key =
-      QStringLiteral("%1@%2x%3@%4").arg(asset).arg(size.width()).arg(size.height()).arg(ratio);
+  Key key{asset, size, ratio};
   if (const auto it = rendered_.constFind(key); it != rendered_.constEnd()) return *it;
   QImage picture = ratio == 1 ? baked_.find(asset, size) : QImage();
   if (picture.isNull()) picture = pictures::renderSvg(path(asset), size, ratio);
-  return *rendered_.insert(key, QPixmap::fromImage(std::move(picture)));
+  return *rendered_.insert(std::move(key), QPixmap::fromImage(std::move(picture)));
 }
 
 }  // namespace tv::desktop

@@ -25,7 +25,17 @@ class PictureCache {
  private:
   QByteArray bakedSet_;  // the resource's own bytes, not a copy
   pictures::BakedPictures baked_;
-  QHash<QString, QPixmap> rendered_;
+  // A picture as it is asked for: looked up without building a text for it.
+  struct Key {
+    QString asset;
+    QSize size;
+    qreal ratio;
+    bool operator==(const Key&) const = default;
+    friend size_t qHash(const Key& key, size_t seed = 0) {
+      return qHashMulti(seed, key.asset, key.size.width(), key.size.height(), key.ratio);
+    }
+  };
+  QHash<Key, QPixmap> rendered_;
 };
 
 }  // namespace tv::desktop

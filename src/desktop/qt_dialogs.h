@@ -1,11 +1,17 @@
 // Message boxes of the desktop: modal QMessageBox boxes over the window in front.
 #pragma once
 
+#include <QMessageBox>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "ui/dialogs.h"
 
 namespace tv::desktop {
+
+// A box as the game shows it: OK, or はい and いいえ with Enter on はい and Escape on いいえ.
+std::unique_ptr<QMessageBox> makeBox(const std::string& text, bool yesNo, QWidget* parent);
 
 class QtDialogs : public Dialogs {
  public:

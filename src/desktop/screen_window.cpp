@@ -6,11 +6,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
+#include "desktop/accessible_controls.h"
+#include "desktop/announcer.h"
 #include "desktop/control_label.h"
 #include "desktop/desktop.h"
 #include "desktop/focus_mark.h"
+#include "desktop/fonts.h"
 #include "desktop/hero_name.h"
+#include "desktop/tip_text.h"
 
 namespace tv::desktop {
 
@@ -77,47 +82,150 @@ bool takesFocus(const Control& c, bool clickable) {
   return true;
 }
 
-QFont qtFont(const Font& f) {
-  QFont result(text(f.family));
-  result.setPointSizeF(f.points);
-  result.setBold(f.bold);
-  return result;
+// `palette` with a control's own colours: its text colour (and that colour greyed for when it is
+// disabled) and its back colour, where it has them.
+QPalette withColors(QPalette palette, const Control& c) {
+  if (!c.fore.none) {
+    palette.setColor(QPalette::WindowText, color(c.fore));
+    palette.setColor(QPalette::Text, color(c.fore));
+  }
+  if (!c.back.none) palette.setColor(QPalette::Window, color(c.back));
+  if (!c.fore.none) {
+    // A disabled control draws its own text colour greyed: halfway to what lies behind it.
+    const QColor behind = palette.color(QPalette::Active, QPalette::Window);
+    const QColor fore = color(c.fore);
+    const QColor greyed((fore.red() + behind.red()) / 2, (fore.green() + behind.green()) / 2,
+                        (fore.blue() + behind.blue()) / 2);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, greyed);
+    palette.setColor(QPalette::Disabled, QPalette::Text, greyed);
+  }
+  return palette;
+}
+
+// `palette` with its text colours made its own, so that a window's shared text colour does not
+// reach a control that draws in the standard ones.
+QPalette withOwnTextColors(QPalette palette) {
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const auto role : {QPalette::WindowText, QPalette::Text}) {
+      palette.setColor(group, role, palette.color(group, role));
+    }
+  }
+  return palette;
+}
+
+// Pictures and rectangles draw no text: any text colour suits them.
+bool drawsText(const Control& c) {
+  return c.kind != ControlKind::Picture && c.kind != ControlKind::Rectangle;
+}
+
+// The value most often met among `values`; `none` where there are none. A screen's controls
+// have few fonts and colours between them, so each value is counted in a short list.
+template <class T>
+T mostCommon(const std::vector<const T*>& values, const T& none) {
+  std::vector<std::pair<const T*, size_t>> counts;
+  for (const T* value : values) {
+    const auto it = std::find_if(counts.begin(), counts.end(),
+                                 [value](const auto& counted) { return *counted.first == *value; });
+    if (it == counts.end()) {
+      counts.emplace_back(value, 1);
+    } else {
+      ++it->second;
+    }
+  }
+  const auto best =
+      std::max_element(counts.begin(), counts.end(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; });
+  return best == counts.end() ? none : *best->first;
 }
 
 }  // namespace
 
 ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen)
     : desktop_(desktop), screenId_(screen.id()), heroName_(heroNameOf(screen)) {
+  installAccessibleControls();
   setWindowTitle(text(screen.caption()));
   setFixedSize(screen.widthTwips() / kTwipsPerPixel, screen.heightTwips() / kTwipsPerPixel);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, color(screen.background()));
-  setPalette(palette);
+  shareFontAndColors(screen);
   setAutoFillBackground(true);
 
-  for (const Control& control : screen.controls()) {
-    QWidget* parent = this;
-    if (!control.parent.empty()) {
-      parent = findChild<QWidget*>(text(control.parent));
-      if (!parent) parent = this;
-    }
-    Item item;
-    item.widget = makeWidget(control, parent);
-    item.widget->setObjectName(text(control.name));
-    item.clickable = screen.reactsToClick(control.name);
-    if (control.kind == ControlKind::ComboBox) {
-      item.spokenLabel = new QLabel(parent);
-      item.spokenLabel->hide();
-      item.spokenLabel->setBuddy(item.widget);
-    }
-    items_.push_back(std::move(item));
+  // A control that opens hidden in no frame gets its widget when it is first shown: many never
+  // are (the templates that only lend their pictures, the buttons of other phases of a battle).
+  const auto& controls = screen.controls();
+  items_.resize(controls.size());
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const Control& control = controls[i];
+    items_[i].shown = control;
+    const bool waits =
+        !control.visible && control.parent.empty() && control.kind != ControlKind::Frame;
+    if (!waits) makeItemWidget(screen, i);
   }
-  for (size_t i = 0; i < items_.size(); ++i) apply(screen.controls()[i], items_[i], true);
+  pictureRatio_ = devicePixelRatioF();
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].widget) apply(controls[i], items_[i], true);
+  }
   orderTabStops();
+  announcer_ = new Announcer(this);
+  for (const Control& control : screen.controls()) {
+    if (control.announced && !control.caption.empty() && screen.isShown(control)) {
+      openingNews_ << text(control.caption);
+    }
+  }
   mark_ = new FocusMark(this);
   // The window opens with no control focused: the first Tab gives the focus to the first one.
   setFocusPolicy(Qt::NoFocus);
   setFocus(Qt::OtherFocusReason);
+}
+
+void ScreenWindow::makeItemWidget(const Screen& screen, size_t index) {
+  const auto& controls = screen.controls();
+  const Control& control = controls[index];
+  Item& item = items_[index];
+  QWidget* parent = this;
+  if (!control.parent.empty()) {
+    const Control* frame = screen.find(control.parent);
+    const size_t at = frame ? static_cast<size_t>(frame - controls.data()) : index;
+    if (at < index && items_[at].widget) parent = items_[at].widget;
+  }
+  item.widget = makeWidget(control, parent);
+  item.widget->setObjectName(text(control.name));
+  item.clickable = screen.reactsToClick(control.name);
+  if (auto* label = dynamic_cast<ControlLabel*>(item.widget)) label->setClickable(item.clickable);
+  if (control.kind == ControlKind::ComboBox) {
+    item.spokenLabel = new QLabel(parent);
+    item.spokenLabel->hide();
+    item.spokenLabel->setBuddy(item.widget);
+  }
+}
+
+void ScreenWindow::shareFontAndColors(const Screen& screen) {
+  background_ = screen.background();
+  std::vector<const Font*> fonts;
+  std::vector<const Color*> fores;
+  for (const Control& control : screen.controls()) {
+    if (!control.parent.empty()) continue;
+    fonts.push_back(&control.font);
+    const bool onBackground = control.back.none || control.back == background_;
+    if (drawsText(control) && onBackground) fores.push_back(&control.fore);
+  }
+  sharedFont_ = mostCommon(fonts, Font{});
+  setFont(gameFont(sharedFont_));
+  QPalette plain = palette();
+  plain.setColor(QPalette::Window, color(background_));
+  sharedFore_ = mostCommon(fores, kNoColor);
+  if (sharedFore_.none) {
+    setPalette(plain);
+    plainPalette_ = plain;
+    return;
+  }
+  Control sample;
+  sample.fore = sharedFore_;
+  setPalette(withColors(plain, sample));
+  plainPalette_ = withOwnTextColors(plain);
+}
+
+bool ScreenWindow::takesWindowColors(const Control& c) const {
+  if (!c.back.none && c.back != background_) return false;
+  return c.fore == sharedFore_ || (c.fore.none && !drawsText(c));
 }
 
 QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
@@ -128,6 +236,11 @@ QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
       ControlLabel::Hooks hooks;
       hooks.clicked = [this, name] { desktop_.click(screenId_, name); };
       hooks.dropped = [this, name](const QString& payload) { onDrop(name, payload); };
+      hooks.pressed = [this, name] {
+        for (const Item& item : items_) {
+          if (item.shown.name == name) activate(item);
+        }
+      };
       hooks.dragPayload = QByteArray::number(qulonglong(screenId_)) + ':' + name.c_str();
       auto* label = new ControlLabel(parent, std::move(hooks));
       label->setTextFormat(Qt::PlainText);
@@ -179,17 +292,76 @@ void ScreenWindow::onDrop(const std::string& target, const QString& payload) {
 }
 
 void ScreenWindow::refresh(const Screen& screen) {
+  pictureRatio_ = devicePixelRatioF();
   const auto& controls = screen.controls();
+  const Item* focused = focusedItem();
+  const QString focusedName = focused ? spokenName(focused->shown) : QString();
+  // Qt hands the focus of a widget that hides or is disabled along the Tab chain, through every
+  // control on the way: the focused control, and the frames that hold it, change last, once the
+  // focus has moved straight to where it belongs.
+  const auto holdsFocus = [&](const Item& item) {
+    return focused && item.widget &&
+           (&item == focused || item.widget->isAncestorOf(focused->widget));
+  };
+  QStringList news;
+  const auto update = [&](size_t i) {
+    Item& item = items_[i];
+    const Control& now = controls[i];
+    if (!item.widget) {
+      // A control that opened hidden gets its widget when it is first shown.
+      if (!now.visible) return;
+      showFirstTime(screen, i);
+      if (now.announced && !now.caption.empty() && screen.isShown(now)) news << text(now.caption);
+      return;
+    }
+    if (now == item.shown) return;
+    const bool tells = now.announced && !now.caption.empty() && screen.isShown(now) &&
+                       (now.caption != item.shown.caption || !item.widget->isVisibleTo(this));
+    apply(now, item, false);
+    if (tells) news << text(now.caption);
+  };
   for (size_t i = 0; i < items_.size(); ++i) {
-    if (!(controls[i] == items_[i].shown)) apply(controls[i], items_[i], false);
+    if (!holdsFocus(items_[i])) update(i);
   }
   if (tabStopsMoved_) orderTabStops();
+  if (focused) {
+    const size_t index = static_cast<size_t>(focused - items_.data());
+    const Control& now = controls[index];
+    if (!screen.isShown(now) || !screen.isActive(now)) {
+      moveFocusTo(focusTarget(screen));
+    } else if (spokenName(now) != focusedName) {
+      // The focused control says something new (a potion's count, what a drop area holds).
+      news << spokenName(now);
+    }
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (holdsFocus(items_[i])) update(i);
+    }
+    if (tabStopsMoved_) orderTabStops();
+  }
   if (!held_.empty()) {
     // An icon that can no longer be dragged (hidden, locked) is put back.
     const Control* icon = screen.find(held_);
     if (!icon || !icon->draggable || !screen.isShown(*icon) || !screen.isActive(*icon)) hold({});
   }
   mark_->follow();
+  announcer_->say(news);
+}
+
+void ScreenWindow::showFirstTime(const Screen& screen, size_t index) {
+  makeItemWidget(screen, index);
+  QWidget* widget = items_[index].widget;
+  // In the table's stacking order: under the next control that has its widget, and always under
+  // the focus mark.
+  QWidget* above = mark_;
+  for (size_t next = index + 1; next < items_.size(); ++next) {
+    if (items_[next].widget) {
+      above = items_[next].widget;
+      break;
+    }
+  }
+  widget->stackUnder(above);
+  apply(screen.controls()[index], items_[index], true);
+  tabStopsMoved_ |= widget->focusPolicy() != Qt::NoFocus;
 }
 
 void ScreenWindow::showText(const Control& now, ControlLabel* label) {
@@ -197,7 +369,7 @@ void ScreenWindow::showText(const Control& now, ControlLabel* label) {
   const QString drawn = withNameCut(whole, heroName_);
   label->setText(drawn);
   // A cut name can still be read whole in the tip.
-  if (now.tip.empty()) label->setToolTip(drawn == whole ? QString() : whole);
+  if (now.tip.empty()) label->setToolTip(drawn == whole ? QString() : tipShown(whole));
 }
 
 void ScreenWindow::applyPicture(const Control& now, QWidget* widget) {
@@ -207,7 +379,7 @@ void ScreenWindow::applyPicture(const Control& now, QWidget* widget) {
     return;
   }
   const QRect r = pixels(now.rect);
-  label->setPixmap(desktop_.pictures().pixmap(text(now.picture), r.size(), devicePixelRatioF()));
+  label->setPixmap(desktop_.pictures().pixmap(text(now.picture), r.size(), pictureRatio_));
 }
 
 void ScreenWindow::apply(const Control& now, Item& item, bool first) {
@@ -215,36 +387,19 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
   QWidget* w = item.widget;
   auto changed = [&](auto member) { return first || !(now.*member == was.*member); };
 
-  if (changed(&Control::font)) w->setFont(qtFont(now.font));
+  // A control in no frame that has the window's font and colours takes them from the window.
+  const bool onWindow = first && now.parent.empty();
+  if (changed(&Control::font) && !(onWindow && now.font == sharedFont_)) {
+    w->setFont(gameFont(now.font));
+  }
   if (changed(&Control::fore) || changed(&Control::back)) {
-    QPalette palette = w->palette();
-    if (!now.fore.none) {
-      palette.setColor(QPalette::WindowText, color(now.fore));
-      palette.setColor(QPalette::Text, color(now.fore));
+    if (!(onWindow && takesWindowColors(now))) {
+      w->setPalette(withColors(onWindow ? plainPalette_ : w->palette(), now));
     }
-    if (!now.back.none) palette.setColor(QPalette::Window, color(now.back));
-    if (!now.fore.none) {
-      // A disabled control draws its own text colour greyed: halfway to what lies behind it.
-      const QColor behind = palette.color(QPalette::Active, QPalette::Window);
-      const QColor fore = color(now.fore);
-      const QColor greyed((fore.red() + behind.red()) / 2, (fore.green() + behind.green()) / 2,
-                          (fore.blue() + behind.blue()) / 2);
-      palette.setColor(QPalette::Disabled, QPalette::WindowText, greyed);
-      palette.setColor(QPalette::Disabled, QPalette::Text, greyed);
-    }
-    w->setPalette(palette);
     w->setAutoFillBackground(!now.back.none);
   }
-  if (changed(&Control::tip)) w->setToolTip(text(now.tip));
+  if (changed(&Control::tip)) w->setToolTip(tipShown(text(now.tip)));
   if (changed(&Control::enabled)) w->setEnabled(now.enabled);
-  if (changed(&Control::spoken) || changed(&Control::caption) || changed(&Control::tip)) {
-    const QString name = spokenName(now);
-    w->setAccessibleName(name);
-    if (item.spokenLabel) item.spokenLabel->setText(name);
-    w->setAccessibleDescription(now.tip.empty() || text(now.tip) == name ? QString()
-                                                                         : text(now.tip));
-  }
-
   switch (now.kind) {
     case ControlKind::Label:
     case ControlKind::Picture: {
@@ -310,13 +465,59 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
     const QRect r = pixels(now.rect);
     if (now.autoSize) {
       w->move(r.topLeft());
-      w->adjustSize();
+      if (auto* label = qobject_cast<QLabel*>(w)) {
+        // What adjustSize() does for a label on one line, with its text measured once.
+        label->ensurePolished();
+        if (const QSize size = desktop_.labelSizes().fitted(*label); size.isValid()) {
+          label->resize(size);
+        }
+      } else {
+        w->adjustSize();
+      }
     } else {
       w->setGeometry(r);
     }
   }
+  if (changed(&Control::spoken) || changed(&Control::caption) || changed(&Control::tip)) {
+    nameForReaders(now, item);
+  }
   if (changed(&Control::visible)) w->setVisible(now.visible);
   item.shown = now;
+}
+
+void ScreenWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !openingNews_.isEmpty()) {
+    announcer_->say(std::exchange(openingNews_, {}));
+  }
+}
+
+void ScreenWindow::nameForReaders(const Control& now, Item& item) {
+  const QString name = spokenName(now);
+  if (item.spokenLabel) item.spokenLabel->setText(name);
+  // The toolkit reads a label by its text and a button, option or frame by its caption: those
+  // that say their name get none of their own, which spares making each one's accessible
+  // interface while the window is built. Readers take the tip as the description by themselves.
+  bool saysItself = false;
+  if (now.spoken.empty() && !now.caption.empty()) {
+    switch (now.kind) {
+      case ControlKind::Label:
+        saysItself = static_cast<ControlLabel*>(item.widget)->text() == name;
+        break;
+      case ControlKind::Button:
+      case ControlKind::Option:
+      case ControlKind::Frame:
+        saysItself = true;
+        break;
+      case ControlKind::Picture:
+      case ControlKind::ComboBox:
+      case ControlKind::TextBox:
+      case ControlKind::Rectangle:
+        break;
+    }
+  }
+  const QString own = saysItself ? QString() : name;
+  if (item.widget->accessibleName() != own) item.widget->setAccessibleName(own);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 
 namespace tv::desktop {
 
+class Announcer;
 class ControlLabel;
 class Desktop;
 class FocusMark;
@@ -23,8 +24,12 @@ class ScreenWindow : public QWidget {
   // The window names its screen by id only: the screen may close while input for the window
   // is still on its way.
   ScreenId screenId() const { return screenId_; }
-  // Brings the widgets up to date with the screen's control table.
+  // Brings the widgets up to date with the screen's control table. A control that hides or is
+  // disabled while it has the focus hands it on, once, to the control that now matters; news
+  // that appeared is read out by a screen reader.
   void refresh(const Screen& screen);
+  // What tells a screen reader the news.
+  const Announcer& announcer() const { return *announcer_; }
   // The player's last input came from the keyboard (or else the mouse): the focus mark shows.
   void noteKeyboardInUse(bool inUse);
   // Where a key press goes in a window whose screen previews keys. Tab and Shift+Tab move the
@@ -41,6 +46,8 @@ class ScreenWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The window's first activation reads out the news it opened with.
+  void changeEvent(QEvent* event) override;
   // Space and Enter activate the focused control; in battle 1, 2 and 3 drop a held icon on a
   // drop area and Escape puts it back; otherwise Enter and Escape press the buttons the screen
   // gives them.
@@ -48,16 +55,27 @@ class ScreenWindow : public QWidget {
 
  private:
   struct Item {
-    Control shown;  // the control as the widget shows it
-    QWidget* widget = nullptr;
-    bool clickable = false;  // the screen has a handler for its clicks
+    Control shown;              // the control as the widget shows it
+    QWidget* widget = nullptr;  // none until a control that opened hidden is first shown
+    bool clickable = false;     // the screen has a handler for its clicks
     // A list's name, for screen readers, which name an editable list by the label it is the
     // buddy of (and by its text otherwise); never shown.
     QLabel* spokenLabel = nullptr;
   };
 
+  // Gives the window the font and the text colour that most of the controls in no frame have, so
+  // that those controls need none of their own.
+  void shareFontAndColors(const Screen& screen);
+  // A control in no frame whose colours are the window's: it needs no palette of its own.
+  bool takesWindowColors(const Control& c) const;
+  // Makes the widget of the control at `index`, in its frame's widget where it has a frame.
+  void makeItemWidget(const Screen& screen, size_t index);
   QWidget* makeWidget(const Control& control, QWidget* parent);
+  // Makes and shows the widget of a control that opened hidden, now shown for the first time.
+  void showFirstTime(const Screen& screen, size_t index);
   void apply(const Control& now, Item& item, bool first);
+  // What a screen reader names the control by.
+  void nameForReaders(const Control& now, Item& item);
   void applyPicture(const Control& now, QWidget* widget);
   // The caption, with the hero's name cut if it is too long to show whole.
   void showText(const Control& now, ControlLabel* label);
@@ -65,6 +83,11 @@ class ScreenWindow : public QWidget {
 
   // The shown, enabled button the key presses, or null.
   const Control* buttonForKey(const Screen& screen, int key) const;
+
+  // The shown, enabled control the focus goes to when it is lost, or null.
+  const Item* focusTarget(const Screen& screen) const;
+  // Gives the focus to the item, or to the window itself (no control) for null.
+  void moveFocusTo(const Item* item);
 
   // Links the focusable widgets in reading order.
   void orderTabStops();
@@ -81,11 +104,18 @@ class ScreenWindow : public QWidget {
   ScreenId screenId_;
   QString heroName_;  // drawn cut where it is too long to show whole
   std::vector<Item> items_;
+  Font sharedFont_;
+  Color sharedFore_;  // none where the controls in no frame share no text colour
+  Color background_;
+  QPalette plainPalette_;   // the window's palette without the shared text colour
+  qreal pictureRatio_ = 1;  // the device pixel ratio pictures are made for, asked once per event
   std::vector<size_t> tabStops_;  // focusable items in reading order
   bool tabStopsMoved_ = false;
   bool shiftKept_ = false;
   std::string held_;  // the icon picked up from the keyboard
   FocusMark* mark_ = nullptr;
+  Announcer* announcer_ = nullptr;
+  QStringList openingNews_;  // read out when the window is first activated
 };
 
 }  // namespace tv::desktop

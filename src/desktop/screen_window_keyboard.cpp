@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <utility>
 
+#include "desktop/control_label.h"
 #include "desktop/desktop.h"
 #include "desktop/focus_mark.h"
 #include "desktop/screen_window.h"
@@ -30,7 +31,7 @@ void ScreenWindow::orderTabStops() {
   std::vector<QRect> places;
   std::vector<size_t> focusable;
   for (size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i].widget->focusPolicy() == Qt::NoFocus) continue;
+    if (!items_[i].widget || items_[i].widget->focusPolicy() == Qt::NoFocus) continue;
     focusable.push_back(i);
     // The options of a frame are read where the frame stands, in the order of the table.
     const QWidget* outermost = items_[i].widget;
@@ -54,7 +55,9 @@ const ScreenWindow::Item* ScreenWindow::focusedItem() const {
   const QWidget* focused = focusWidget();
   if (!focused || focused == this) return nullptr;
   for (const Item& item : items_) {
-    if (item.widget == focused || item.widget->isAncestorOf(focused)) return &item;
+    if (item.widget && (item.widget == focused || item.widget->isAncestorOf(focused))) {
+      return &item;
+    }
   }
   return nullptr;
 }
@@ -92,9 +95,35 @@ void ScreenWindow::hold(const std::string& control) {
   held_ = control;
   QWidget* icon = nullptr;
   for (const Item& item : items_) {
-    if (item.shown.name == held_) icon = item.widget;
+    const bool held = item.shown.name == held_;
+    if (held) icon = item.widget;
+    if (item.shown.draggable) static_cast<ControlLabel*>(item.widget)->setHeld(held);
   }
   mark_->setHeld(icon);
+}
+
+const ScreenWindow::Item* ScreenWindow::focusTarget(const Screen& screen) const {
+  const auto& controls = screen.controls();
+  const auto takes = [&](size_t i) {
+    return items_[i].widget && items_[i].widget->focusPolicy() != Qt::NoFocus &&
+           screen.isShown(controls[i]) && screen.isActive(controls[i]);
+  };
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (controls[i].focusTarget && takes(i)) return &items_[i];
+  }
+  // A screen that names none: the first control in reading order.
+  for (size_t i : tabStops_) {
+    if (takes(i)) return &items_[i];
+  }
+  return nullptr;
+}
+
+void ScreenWindow::moveFocusTo(const Item* item) {
+  if (item) {
+    item->widget->setFocus(Qt::OtherFocusReason);
+  } else {
+    setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void ScreenWindow::dropHeld(const std::string& target) {

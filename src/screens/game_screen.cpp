@@ -15,7 +15,9 @@ const char* sexCaption(int sex) {
 
 void GameScreen::addPortraits(Rect rect, std::optional<ControlName> frame) {
   for (int n = 1; n <= 9; ++n) {
-    Control portrait = picture(hero::kPortraits[n - 1], rect, "portrait_" + decimal(n)).hidden();
+    Control portrait = picture(hero::kPortraits[n - 1], rect, "portrait_" + decimal(n))
+                           .spokenAs("顔絵" + decimal(n))
+                           .hidden();
     if (frame) portrait.in(*frame);
     add(std::move(portrait));
   }

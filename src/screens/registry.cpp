@@ -3,6 +3,7 @@
 #include "screens/battle/battle_screen.h"
 #include "screens/create/create_screen.h"
 #include "screens/dungeon/cave_screen.h"
+#include "screens/help/how_to_play_screen.h"
 #include "screens/info/item_screen.h"
 #include "screens/info/skill_list_screen.h"
 #include "screens/info/spirit_body_screen.h"
@@ -43,8 +44,10 @@ const ScreenRegistry& gameScreens() {
       {screens::kSpiritBody, make<SpiritBodyScreen>()},
       {screens::kSkills, make<SkillListScreen>()},
       {screens::kClosing, make<ClosingScreen>()},
+      {screens::kHowToPlay, make<HowToPlayScreen>()},
                                               // clang-format on
-                                          }};
+                                          },
+                                          screens::kHowToPlay};
   return registry;
 }
 

@@ -16,5 +16,7 @@ inline constexpr const char* kItems = "アイテム表示";
 inline constexpr const char* kSpiritBody = "精神体";
 inline constexpr const char* kSkills = "スキル表示";
 inline constexpr const char* kClosing = "大陸へ";
+// Opened beside any screen by F1, and from the title.
+inline constexpr const char* kHowToPlay = "遊び方";
 
 }  // namespace tv::screens

@@ -11,6 +11,7 @@ inline constexpr const char* kGothic = "ＭＳ Ｐゴシック";
 inline constexpr Color kNight = Color::rgb24(0x1D1B3A);
 inline constexpr Color kDusk = Color::rgb24(0x4B3F72);
 inline constexpr Color kParchment = Color::rgb24(0xF2E6C9);
-inline constexpr Color kGold = Color::rgb24(0xD9A441);
+// Bright enough for text on dusk (4.7:1) as well as on night.
+inline constexpr Color kGold = Color::rgb24(0xE3B04F);
 
 }  // namespace tv::theme

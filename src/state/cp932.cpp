@@ -1,40 +1,119 @@
 #include "state/cp932.h"
 
-#include <iconv.h>
+#include <algorithm>
+#include <cstdint>
 
-#include <cerrno>
+#include "state/cp932_table.h"
 
 namespace tv::cp932 {
 
 namespace {
 
-// Converts the whole text, or nothing; `converted`, if given, receives how much of the input was
-// converted before the conversion stopped.
-std::optional<std::string> convert(const char* to, const char* from, std::string_view in,
-                                   size_t* converted = nullptr) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string out(in.size() * 4 + 4, '\0');
-  char* inPtr = const_cast<char*>(in.data());
-  size_t inLeft = in.size();
-  char* outPtr = out.data();
-  size_t outLeft = out.size();
-  const size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-  iconv_close(cd);
-  if (converted) *converted = in.size() - inLeft;
-  if (result == static_cast<size_t>(-1) || inLeft != 0) return std::nullopt;
-  out.resize(out.size() - outLeft);
-  return out;
+struct Utf8Character {
+  uint32_t value;
+  size_t length;  // 0 where the bytes form no well-formed character
+};
+
+// The character at the start of `text`, as UTF-8 forms it: no overlong form, no surrogate,
+// nothing past U+10FFFF.
+Utf8Character readUtf8(std::string_view text) {
+  const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
+  const uint8_t first = byte(0);
+  if (first < 0x80) return {first, 1};
+  size_t length = 0;
+  uint32_t value = 0;
+  uint8_t low = 0x80;
+  uint8_t high = 0xBF;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2;
+    value = first & 0x1F;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3;
+    value = first & 0x0F;
+    if (first == 0xE0) low = 0xA0;
+    if (first == 0xED) high = 0x9F;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4;
+    value = first & 0x07;
+    if (first == 0xF0) low = 0x90;
+    if (first == 0xF4) high = 0x8F;
+  } else {
+    return {0, 0};
+  }
+  if (text.size() < length) return {0, 0};
+  for (size_t i = 1; i < length; ++i) {
+    const uint8_t next = byte(i);
+    if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return {0, 0};
+    value = value << 6 | (next & 0x3F);
+  }
+  return {value, length};
+}
+
+void appendUtf8(std::string& out, uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | c >> 6);
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The code of a character, or nothing.
+std::optional<uint16_t> codeOf(uint32_t c) {
+  const Encoding* end = kEncodings + kEncodingCount;
+  const Encoding* found = std::lower_bound(
+      kEncodings, end, c, [](const Encoding& e, uint32_t wanted) { return e.character < wanted; });
+  if (found == end || found->character != c) return std::nullopt;
+  return found->code;
 }
 
 }  // namespace
 
 std::optional<std::string> encode(std::string_view utf8, size_t* encodable) {
-  return convert("CP932", "UTF-8", utf8, encodable);
+  std::string out;
+  size_t done = 0;
+  bool complete = true;
+  while (done < utf8.size()) {
+    const Utf8Character c = readUtf8(utf8.substr(done));
+    if (c.length == 0) {
+      complete = false;
+      break;
+    }
+    if (c.value < kFirstDropped || c.value > kLastDropped) {
+      const auto code = codeOf(c.value);
+      if (!code) {
+        complete = false;
+        break;
+      }
+      if (*code > 0xFF) out += static_cast<char>(*code >> 8);
+      out += static_cast<char>(*code & 0xFF);
+    }
+    done += c.length;
+  }
+  if (encodable) *encodable = done;
+  if (!complete) return std::nullopt;
+  return out;
 }
 
 std::optional<std::string> decode(std::string_view bytes) {
-  return convert("UTF-8", "CP932", bytes);
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const uint8_t b = static_cast<uint8_t>(bytes[i]);
+    uint16_t c = kSingleBytes[b];
+    if (const int row = kLeadRows[b]; row != 0) {
+      if (i + 1 == bytes.size()) return std::nullopt;
+      const int trail = static_cast<uint8_t>(bytes[++i]) - kFirstTrail;
+      if (trail < 0 || trail >= kTrailCount) return std::nullopt;
+      c = kPairs[row - 1][trail];
+    }
+    if (c == kNoCharacter) return std::nullopt;
+    appendUtf8(out, c);
+  }
+  return out;
 }
 
 }  // namespace tv::cp932

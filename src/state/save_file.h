@@ -41,10 +41,14 @@ std::optional<std::string> firstUnstorableCharacter(std::string_view name);
 std::optional<GameState> loadGame(const std::filesystem::path& dir);
 
 // Writes the whole file to the temporary file tv_data.tmp in the same directory (removing one
-// left by a save that was cut short), flushes it to disk, renames it over tv_data and flushes
-// the directory, so a failed save never destroys the previous one. A new save gets the umask's
-// mode, a replaced one keeps its mode where the file system allows. Fails, leaving everything as
-// it was, when the name cannot be stored or when tv_data exists and the player may not write it.
+// left by a save that was cut short, or an empty directory of that name), flushes it to disk,
+// renames it over tv_data and flushes the directory, so a failed save never destroys the
+// previous one. Where tv_data is a link, the file it links to is replaced the same way, beside
+// itself, and the link stays. A new save gets the umask's mode, a replaced one keeps its read and
+// write bits where the file system allows (see modeOfSave). Fails, leaving the save as it was,
+// when the name cannot be stored or when tv_data exists and the player may not write it.
 bool saveGame(const std::filesystem::path& dir, const GameState& state, const FillerSource& filler);
+// Writes a save file's whole text as saveGame writes its own: a save brought in byte for byte.
+bool writeSaveText(const std::filesystem::path& dir, const std::string& text);
 
 }  // namespace tv

@@ -50,6 +50,8 @@ bool writeAll(int fd, const std::string& text) {
   for (size_t done = 0; done < text.size();) {
     const ssize_t n = write(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno != EINTR) return false;
+    // Nothing written of a nonempty rest: no progress will follow.
+    if (n == 0) return false;
     if (n > 0) done += static_cast<size_t>(n);
   }
   return true;
@@ -65,6 +67,15 @@ void flushDirectory(const std::filesystem::path& dir) {
   close(fd);
 }
 
+// Where the save is written: tv_data, or the file it links to, so that a link stays a link and
+// points at the new save. A link that leads nowhere is replaced like a file.
+std::filesystem::path resolvedSavePath(const std::filesystem::path& dir) {
+  const std::filesystem::path link = savePath(dir);
+  std::error_code error;
+  std::filesystem::path target = std::filesystem::canonical(link, error);
+  return error ? link : target;
+}
+
 }  // namespace
 
 std::optional<GameState> loadGame(const std::filesystem::path& dir) {
@@ -76,29 +87,35 @@ std::optional<GameState> loadGame(const std::filesystem::path& dir) {
 bool saveGame(const std::filesystem::path& dir, const GameState& state,
               const FillerSource& filler) {
   const auto text = formatSaveFile(state, filler);
-  if (!text) return false;
-  const std::filesystem::path target = savePath(dir);
+  return text && writeSaveText(dir, *text);
+}
+
+bool writeSaveText(const std::filesystem::path& dir, const std::string& text) {
+  const std::filesystem::path target = resolvedSavePath(dir);
   struct stat old {};
   const bool replacing = stat(target.c_str(), &old) == 0;
   if (replacing && !mayWrite(old.st_mode, old.st_uid, old.st_gid, currentPlayer())) return false;
 
-  // One fixed temporary name: a file left there by a save that was cut short is removed first,
-  // so at most one can ever exist.
-  const std::filesystem::path temporary = dir / (std::string(kSaveFileName) + ".tmp");
-  unlink(temporary.c_str());
+  // One fixed temporary name beside the save: a file left there by a save that was cut short (or
+  // an empty directory) is removed first, so at most one can ever exist.
+  const std::filesystem::path temporary =
+      target.parent_path() / (target.filename().string() + ".tmp");
+  if (unlink(temporary.c_str()) != 0) rmdir(temporary.c_str());
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool written = writeAll(fd, *text);
-  // A replaced save keeps its mode; file systems without modes (FAT, exFAT) refuse the change,
-  // which is no reason to lose the save.
-  if (replacing) static_cast<void>(fchmod(fd, old.st_mode & 07777));
+  bool written = writeAll(fd, text);
+  // File systems without modes (FAT, exFAT) refuse the mode, which is no reason to lose the save.
+  struct stat created {};
+  if (fstat(fd, &created) == 0) {
+    static_cast<void>(fchmod(fd, modeOfSave(replacing ? &old : nullptr, created.st_mode)));
+  }
   written = written && fsync(fd) == 0;
   written = close(fd) == 0 && written;
   if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
     unlink(temporary.c_str());
     return false;
   }
-  flushDirectory(dir);
+  flushDirectory(target.parent_path());
   return true;
 }
 

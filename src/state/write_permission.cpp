@@ -27,4 +27,11 @@ bool mayWrite(mode_t mode, uid_t owner, gid_t group, const Player& player) {
   return (mode & S_IWOTH) != 0;
 }
 
+mode_t modeOfSave(const struct stat* old, mode_t created) {
+  constexpr mode_t kReadWrite = 0666;
+  constexpr mode_t kOwnReadWrite = S_IRUSR | S_IWUSR;
+  const mode_t kept = old && S_ISREG(old->st_mode) ? old->st_mode : created;
+  return (kept & kReadWrite) | kOwnReadWrite;
+}
+
 }  // namespace tv

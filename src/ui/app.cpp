@@ -54,11 +54,34 @@ void App::closeBox(ScreenId id) {
   });
 }
 
+void App::showHelp() {
+  if (running_ || screens_.empty() || registry_.help.empty()) return;
+  run([this] {
+    if (Screen* help = find(registry_.help)) {
+      bringToFront(*help);
+    } else {
+      open(registry_.help);
+    }
+  });
+}
+
 void App::replaceAll(std::string_view screenName) {
   run([&] {
     for (const auto& screen : screens_) close(*screen);
     open(screenName);
   });
+}
+
+std::optional<GameState> App::loadRecord() {
+  if (!eventRecord_) eventRecord_ = saves().load();
+  return eventRecord_;
+}
+
+bool App::saveRecord(const GameState& record) {
+  eventRecord_.reset();
+  if (!saves().save(record, fillers_)) return false;
+  eventRecord_ = record;
+  return true;
 }
 
 Screen* App::find(std::string_view name) const {
@@ -93,6 +116,8 @@ void App::run(const std::function<void()>& event) {
   }
   pending_.clear();
   running_ = false;
+  // Between events the file may change (a test or a script rewrites it): it is read again.
+  eventRecord_.reset();
   // The last window closed ends the program.
   if (screens_.empty()) ended_ = true;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -17,10 +18,12 @@
 namespace tv {
 
 using ScreenFactory = std::function<std::unique_ptr<Screen>(App&)>;
-// The screens a program has, by name, and the one it starts with.
+// The screens a program has, by name, the one it starts with and the one that the player's call
+// for help opens (none where it is empty).
 struct ScreenRegistry {
   std::string first;
   std::map<std::string, ScreenFactory, std::less<>> screens;
+  std::string help;
 };
 
 // What the host gives the game: message boxes, the random source and the save.
@@ -54,6 +57,9 @@ class App {
   void drop(ScreenId screen, std::string_view target, std::string_view source);
   void setText(ScreenId screen, std::string_view control, std::string text);
   void closeBox(ScreenId screen);
+  // The player asked for help (F1 on any screen): the registry's help screen opens over the
+  // screens that are open, or comes to the front if it is open already. Between events only.
+  void showHelp();
   // Closes every open screen and opens one, as a hand-off would.
   void replaceAll(std::string_view screenName);
 
@@ -69,8 +75,11 @@ class App {
   Dialogs& dialogs() { return services_.dialogs; }
   Random& random() { return services_.random; }
   SaveStore& saves() { return *services_.saves; }
-  // The save file's filler numbers: a source of their own that never touches the game's rolls.
-  const FillerSource& fillers() const { return fillers_; }
+  // The saved record, and saving it. Within one event nothing but these changes the save, so
+  // a screen that the event opens starts from the record the event last loaded or saved, as it
+  // would read it back from the file, without reading the file again.
+  std::optional<GameState> loadRecord();
+  bool saveRecord(const GameState& record);
 
  private:
   struct Step {
@@ -90,7 +99,9 @@ class App {
   std::vector<std::unique_ptr<Screen>> screens_;
   std::vector<Step> pending_;
   std::vector<std::string> unknownScreens_;
+  std::optional<GameState> eventRecord_;  // the save as the running event last read or wrote it
   std::mt19937 fillerEngine_;
+  // The save file's filler numbers: a source of their own that never touches the game's rolls.
   FillerSource fillers_;
   bool ended_ = false;
   bool running_ = false;

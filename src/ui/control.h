@@ -33,10 +33,11 @@ struct Color {
 inline constexpr Color kNoColor{};
 inline constexpr Color kWhite = Color::rgb24(0xFFFFFF);
 inline constexpr Color kBlack = Color::rgb24(0x000000);
-// The system colours the layouts name: the application workspace and button shadows, in the
-// classic grey they were designed with, which white bold text reads on (contrast about 4:1).
-inline constexpr Color kWorkspace = Color::rgb24(0x808080);
-inline constexpr Color kButtonShadow = Color::rgb24(0x808080);
+// The system colours the layouts name: the application workspace and button shadows, in a grey
+// a shade darker than the classic one they were designed with, so that white text reads on it
+// (contrast 4.5:1).
+inline constexpr Color kWorkspace = Color::rgb24(0x767676);
+inline constexpr Color kButtonShadow = Color::rgb24(0x767676);
 inline constexpr Color kButtonFace = Color::rgb24(0xF0F0F0);
 
 struct Font {
@@ -81,6 +82,12 @@ struct Control {
   bool enterKey = false;    // a button that the Enter key presses
   bool escapeKey = false;   // a button that the Escape key presses
   int maxLength = 0;        // the most characters a text box takes; 0 for no limit
+  // A line of news (a message, a reply, a page of the story): a screen reader reads its text out
+  // when it appears or changes.
+  bool announced = false;
+  // Where the keyboard focus goes when the control that has it hides or is disabled: the first
+  // control so marked that is shown and enabled, in the order of the table.
+  bool focusTarget = false;
 
   bool operator==(const Control&) const = default;
 
@@ -148,6 +155,14 @@ struct Control {
   }
   Control& pressedByEscape() {
     escapeKey = true;
+    return *this;
+  }
+  Control& announcedWhenChanged() {
+    announced = true;
+    return *this;
+  }
+  Control& takesLostFocus() {
+    focusTarget = true;
     return *this;
   }
   Control& checked() {

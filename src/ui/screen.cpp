@@ -88,9 +88,13 @@ void Screen::click(std::string_view name) {
 void Screen::keyDown(int, int) {}
 
 void Screen::drop(std::string_view target, std::string_view source) {
-  const Control& dragged = named(source);
-  const Control& area = named(target);
-  if (isShown(dragged) && isActive(dragged) && isShown(area)) dropped(target, source);
+  // A drop's names come from outside the program's own tables (a drag's payload): one that
+  // names no control of this screen is ignored.
+  const Control* dragged = find(source);
+  const Control* area = find(target);
+  if (dragged && area && isShown(*dragged) && isActive(*dragged) && isShown(*area)) {
+    dropped(target, source);
+  }
 }
 
 void Screen::dropped(std::string_view, std::string_view) {}
@@ -104,7 +108,7 @@ void Screen::setText(std::string_view name, std::string text) {
 }
 
 bool Screen::loadGame() {
-  auto loaded = app_.saves().load();
+  auto loaded = app_.loadRecord();
   if (!loaded) {
     app_.dialogs().message(kLoadFailedText);
     app_.endProgram();
@@ -116,7 +120,7 @@ bool Screen::loadGame() {
 }
 
 bool Screen::saveGame() {
-  if (!app_.saves().save(record_, app_.fillers())) {
+  if (!app_.saveRecord(record_)) {
     app_.dialogs().message(kSaveFailedText);
     app_.endProgram();
     return false;

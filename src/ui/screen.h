@@ -55,8 +55,9 @@ class Screen {
 
   // Events. The application calls them and performs any hand-off after they return.
   // Input reaches a control only while it is shown and enabled: a click on a hidden or disabled
-  // control, a drop of a hidden or disabled picture or onto a hidden one, and text typed into
-  // anything but a shown, enabled text box or list change nothing.
+  // control, a drop of a hidden or disabled picture or onto a hidden one, a drop naming a
+  // control the screen does not have, and text typed into anything but a shown, enabled text
+  // box or list change nothing.
   virtual void load() {}
   void click(std::string_view name);
   virtual void keyDown(int keyCode, int shift);

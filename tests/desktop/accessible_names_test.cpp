@@ -10,6 +10,8 @@
 #include "desktop/desktop.h"
 #include "desktop/screen_window.h"
 #include "game/new_hero.h"
+#include "screens/ability_icons.h"
+#include "screens/battle/battle_controls.h"
 #include "screens/registry.h"
 #include "script_services.h"
 #include "state/save_store.h"
@@ -103,12 +105,14 @@ class AccessibleNamesTest : public QObject {
   void theDropAreasSayWhatTheyHold();
   void thePotionsSayTheirNameAndHowManyAreLeft();
   void aMessageLineIsReadAsItsText();
+  void theMonstersAndTheirButtonsSayWhereTheyStand();
+  void theSkillListReadsEachRecipeIcon();
 };
 
 void AccessibleNamesTest::everyControlTheKeyboardReachesHasAName_data() {
   QTest::addColumn<QString>("screen");
   QTest::addColumn<QStringList>("clicks");  // made before the names are read
-  for (const auto& [name, factory] : tv::gameScreens()) {
+  for (const auto& [name, factory] : tv::gameScreens().screens) {
     QTest::newRow(name.c_str()) << QString::fromStdString(name) << QStringList();
   }
   // The states that show controls the opened screens keep hidden.
@@ -201,6 +205,37 @@ void AccessibleNamesTest::aMessageLineIsReadAsItsText() {
   game.click("普通攻撃");
   QVERIFY(line->text() != opening);
   QCOMPARE(game.nameOf("メッセージ1"), line->text());
+}
+
+void AccessibleNamesTest::theMonstersAndTheirButtonsSayWhereTheyStand() {
+  Game game;
+  game.open("戦闘");
+  game.click("普通攻撃");
+  const char* places[] = {"左の", "中央の", "右の"};
+  int standing = 0;
+  for (size_t k = 0; k < 3; ++k) {
+    const std::string picture(tv::battle::kMonsterPictures[k].view());
+    const std::string button(tv::battle::kTargetButtons[k].view());
+    const auto* widget = game.window()->findChild<QWidget*>(QString::fromStdString(picture));
+    // A monster that never stood on the field has no widget yet.
+    if (!widget || !widget->isVisibleTo(game.window())) continue;
+    ++standing;
+    const std::string monster = game.app.front()->find(button)->caption;
+    QCOMPARE(game.nameOf(picture.c_str()), places[k] + QString::fromStdString(monster));
+    QCOMPARE(game.nameOf(button.c_str()), game.nameOf(picture.c_str()));
+  }
+  QVERIFY(standing > 0);
+}
+
+void AccessibleNamesTest::theSkillListReadsEachRecipeIcon() {
+  Game game;
+  game.open("スキル表示");
+  QStringList iconNames;
+  for (const auto& icon : tv::kAbilityIcons) {
+    const std::string_view name = icon.control.view();
+    iconNames << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  }
+  for (const char* icon : {"技A1", "技A2", "技A3"}) QVERIFY(iconNames.contains(game.nameOf(icon)));
 }
 
 }  // namespace

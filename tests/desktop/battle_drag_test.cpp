@@ -1,5 +1,6 @@
-// The battle's drag-and-drop in the desktop front end: only the drop areas take drops, and a
-// dropped icon shows in the area.
+// The battle's drag-and-drop in the desktop front end: only the drop areas take drops, a
+// dropped icon shows in the area, and a drop from another program or naming a control the
+// battle does not have changes nothing.
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -12,6 +13,7 @@
 #include "desktop/control_label.h"
 #include "desktop/desktop.h"
 #include "desktop/screen_window.h"
+#include "mouse_drag.h"
 #include "screens/battle/battle_screen.h"
 #include "script_services.h"
 #include "state/save_file.h"
@@ -35,11 +37,14 @@ class BattleDragTest : public QObject {
   void onlyTheDropAreasAcceptDrops();
   void aDroppedIconShowsInTheArea();
   void aDisabledIconCannotBeDragged();
+  void aDropFromAnotherProgramChangesNothing();
+  void aDropNamingNoControlOfTheBattleChangesNothing();
 
  private:
   QLabel* label(const char* name) { return window_->findChild<QLabel*>(QString::fromUtf8(name)); }
-  // Drags `source` onto `target` as the desktop's drag would deliver it.
   void dragOnto(const char* source, QLabel* target);
+  // The words in the three drop areas.
+  std::vector<std::string> areas() const;
 
   QTemporaryDir dir_;
   QuietDialogs dialogs_;
@@ -74,14 +79,15 @@ void BattleDragTest::cleanup() {
 }
 
 void BattleDragTest::dragOnto(const char* source, QLabel* target) {
-  QMimeData data;
-  data.setData(tv::desktop::ControlLabel::mimeType(),
-               QByteArray::number(qulonglong(window_->screenId())) + ':' + source);
-  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &enter);
-  QVERIFY(enter.isAccepted());
-  QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &dropped);
+  tv::testing::dragWithMouse(label(source), target);
+}
+
+std::vector<std::string> BattleDragTest::areas() const {
+  std::vector<std::string> pictures;
+  for (const char* area : {"Image1", "Image2", "Image3"}) {
+    pictures.push_back(app_->front()->find(area)->picture);
+  }
+  return pictures;
 }
 
 void BattleDragTest::onlyTheDropAreasAcceptDrops() {
@@ -94,19 +100,15 @@ void BattleDragTest::onlyTheDropAreasAcceptDrops() {
 void BattleDragTest::aDroppedIconShowsInTheArea() {
   QLabel* area = label("Image1");
   QVERIFY(area->pixmap().isNull());
-  // Pressing on an icon and moving starts a drag (offscreen it ends at once).
-  QTest::mousePress(label("火"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  QTest::mouseMove(label("火"), QPoint(30, 30));
-  QTest::mouseRelease(label("火"), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-
   dragOnto("火", area);
   QCOMPARE(app_->front()->find("Image1")->picture, std::string("icon_fire"));
   QVERIFY(!area->pixmap().isNull());
-  auto* fire = window_->findChild<QPushButton*>("ボタンスキル発動");
-  QVERIFY(!fire->isVisible());
+  // A button that opened hidden gets its widget when it is first shown.
+  const auto fire = [this] { return window_->findChild<QPushButton*>("ボタンスキル発動"); };
+  QVERIFY(!fire() || !fire()->isVisible());
   dragOnto("火", label("Image2"));
   dragOnto("火", label("Image3"));
-  QVERIFY(fire->isVisible());
+  QVERIFY(fire() && fire()->isVisible());
 }
 
 void BattleDragTest::aDisabledIconCannotBeDragged() {
@@ -115,5 +117,38 @@ void BattleDragTest::aDisabledIconCannotBeDragged() {
   QVERIFY(window_->findChild<QPushButton*>("ボタン2")->isVisible());
 }
 
-QTEST_MAIN(BattleDragTest)
+void BattleDragTest::aDropFromAnotherProgramChangesNothing() {
+  // Another program's drag of the game's type, naming this battle and one of its icons: Qt gives
+  // it no source in this program.
+  QMimeData data;
+  data.setData(tv::desktop::ControlLabel::mimeType(),
+               QByteArray::number(qulonglong(window_->screenId())) + ":火");
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(label("Image1"), &enter);
+  QVERIFY(!enter.isAccepted());
+  QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(label("Image1"), &dropped);
+  QVERIFY(!dropped.isAccepted());
+  QCOMPARE(areas(), std::vector<std::string>(3));
+}
+
+void BattleDragTest::aDropNamingNoControlOfTheBattleChangesNothing() {
+  // What a payload could name, whichever program made it.
+  const tv::ScreenId battle = window_->screenId();
+  desktop_->drop(battle, "Image1", "no such icon");
+  desktop_->drop(battle, "no such area", "火");
+  desktop_->drop(battle, "", "");
+  QCOMPARE(areas(), std::vector<std::string>(3));
+  QVERIFY(app_->front() && app_->front()->id() == battle);
+  // The battle goes on.
+  dragOnto("火", label("Image1"));
+  QCOMPARE(areas()[0], std::string("icon_fire"));
+}
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", tv::testing::kDragPlatform);
+  QApplication qt(argc, argv);
+  BattleDragTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "battle_drag_test.moc"

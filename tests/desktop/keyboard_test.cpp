@@ -2,12 +2,16 @@
 // the arrow keys among option buttons, the cave's keys and the battle's icons held and dropped.
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
 #include "desktop/desktop.h"
+#include "desktop/qt_dialogs.h"
 #include "desktop/screen_window.h"
+#include "game/location.h"
 #include "screens/registry.h"
 #include "script_services.h"
 #include "state/save_store.h"
@@ -35,12 +39,19 @@ class KeyboardTest : public QObject {
   void aBattleIconIsHeldDroppedWithADigitAndPutBackWithEscape();
   void aHeldIconGoesOntoAFocusedDropArea();
   void aHeldIconThatLocksIsPutBack();
+  void aHeldKeyActivatesAControlOnlyOnce();
+  void aHeldKeyDoesNotAnswerABox();
+  void aLostFocusGoesOnceToTheControlThatMatters_data();
+  void aLostFocusGoesOnceToTheControlThatMatters();
+  void enterOrEscapeClosesTheLastClosingPage();
 
  private:
   // Opens `screen` on a record saved with these values, in a window of its own.
   void open(const char* screen, std::initializer_list<std::pair<int, int>> values = {});
   // Presses a key where the keyboard focus is, as the window system delivers it.
   void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // The presses that follow while a key is held down.
+  static void repeat(int key, int times);
   QString focused() const { return widgetName(QApplication::focusWidget()); }
   // The names Tab visits from the window's opening, once round.
   QStringList tabRound();
@@ -87,6 +98,13 @@ void KeyboardTest::press(int key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key), modifiers);
 }
 
+void KeyboardTest::repeat(int key, int times) {
+  for (int i = 0; i < times; ++i) {
+    QKeyEvent held(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "", true);
+    if (QWidget* focused = QApplication::focusWidget()) QApplication::sendEvent(focused, &held);
+  }
+}
+
 QStringList KeyboardTest::tabRound() {
   QStringList names;
   for (int i = 0; i < 100; ++i) {
@@ -107,7 +125,7 @@ void KeyboardTest::aWindowOpensWithNoControlFocused() {
 void KeyboardTest::tabVisitsTheControlsInReadingOrderSkippingHiddenOnes() {
   open("タイトル");
   QCOMPARE(tabRound(), QStringList({"ボタンnewgame", "ボタンcontinue", "ボタンstaff", "ボタンabout",
-                                    "ボタンexit"}));
+                                    "ボタンexit", "遊び方"}));
 
   // The battle: the icons, then the drop areas and commands; the hidden target and 次へ buttons
   // and the closed potion panel are skipped.
@@ -256,6 +274,110 @@ void KeyboardTest::aHeldIconThatLocksIsPutBack() {
   QVERIFY(control("剣").enabled);
   press(Qt::Key_1);
   QVERIFY(control("Image1").picture.empty());
+}
+
+void KeyboardTest::aHeldKeyActivatesAControlOnlyOnce() {
+  // 新しいゲーム over a save asks first; a held key's repeats ask nothing.
+  for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    open("タイトル");
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), QString("ボタンnewgame"));
+    dialogs_.resetCount();
+    repeat(key, 5);
+    QCOMPARE(dialogs_.shown(), 0);
+    dialogs_.queueAnswer(false);
+    press(key);
+    QCOMPARE(dialogs_.shown(), 1);
+  }
+  // A push button and a held icon alike.
+  open("キャラクター作成");
+  while (focused() != "右") press(Qt::Key_Tab);
+  repeat(Qt::Key_Return, 5);
+  QCOMPARE(control("キャラクターナンバー").caption, std::string("1"));
+  open("戦闘");
+  press(Qt::Key_Tab);
+  press(Qt::Key_Space);
+  repeat(Qt::Key_Space, 1);
+  press(Qt::Key_1);
+  QCOMPARE(control("Image1").picture, std::string("icon_sword"));
+}
+
+void KeyboardTest::aHeldKeyDoesNotAnswerABox() {
+  tv::desktop::QtDialogs boxes;
+  for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+      const QPointer<QMessageBox> box =
+          qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      QVERIFY(QTest::qWaitForWindowActive(box));
+      repeat(key, 5);
+      stillOpen = box && QApplication::activeModalWidget() == box;
+      // A fresh press answers: Escape says いいえ.
+      if (box) QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QVERIFY(!boxes.ask("今までのデータは消えてしまいますが、よろしいですか？"));
+    QVERIFY2(stillOpen, qPrintable(QKeySequence(key).toString()));
+  }
+}
+
+void KeyboardTest::aLostFocusGoesOnceToTheControlThatMatters_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<QString>("start");      // focused by Tab before the keys
+  QTest::addColumn<QStringList>("keys");   // "space", "escape"
+  QTest::addColumn<QStringList>("focus");  // after each key
+  // A plain attack turn in four keys, after a target choice cancelled with Escape.
+  QTest::newRow("battle") << "戦闘"
+                          << "普通攻撃"
+                          << QStringList{"space", "escape", "space", "space", "space", "space"}
+                          << QStringList{"ボタン1", "普通攻撃", "ボタン1",
+                                         "防御へ",  "防御終了", "普通攻撃"};
+  QTest::newRow("potions") << "戦闘"
+                           << "アイテム" << QStringList{"space", "escape"}
+                           << QStringList{"薬A", "普通攻撃"};
+  QTest::newRow("story") << "オープニング"
+                         << "next1" << QStringList{"space", "space"}
+                         << QStringList{"next2", "next3"};
+  QTest::newRow("home") << "呪紋師の集落"
+                        << "Image4" << QStringList{"space", "space", "space"}
+                        << QStringList{"寝る", "戻るアイコン", "Image4"};
+}
+
+void KeyboardTest::aLostFocusGoesOnceToTheControlThatMatters() {
+  QFETCH(QString, screen);
+  QFETCH(QString, start);
+  QFETCH(QStringList, keys);
+  QFETCH(QStringList, focus);
+  random_.queue(4);  // in battle, three slimes
+  open(screen.toUtf8().constData(),
+       {{tv::potionA, 2}, {tv::location, tv::locationCode(tv::Location::Cave)}, {tv::floor, 1}});
+  for (int i = 0; i < 40 && focused() != start; ++i) press(Qt::Key_Tab);
+  QCOMPARE(focused(), start);
+  int moves = 0;
+  const QObject counting;  // the count ends with the test, passed or failed
+  connect(qApp, &QApplication::focusChanged, &counting, [&] { ++moves; });
+  for (int i = 0; i < keys.size(); ++i) {
+    moves = 0;
+    press(keys[i] == "escape" ? Qt::Key_Escape : Qt::Key_Space);
+    QCOMPARE(focused(), focus[i]);
+    QCOMPARE(moves, 1);
+  }
+}
+
+void KeyboardTest::enterOrEscapeClosesTheLastClosingPage() {
+  for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+    cleanup();
+    init();
+    open("大陸へ");
+    // Keys on the first page close nothing.
+    press(key);
+    QVERIFY(!app_->ended());
+    while (focused() != "next4") press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    QVERIFY(!app_->ended());
+    press(key);
+    QVERIFY(app_->ended());
+  }
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -148,13 +148,11 @@ class PicturesTest : public QObject {
     tv::headless::ScriptDialogs dialogs;
     tv::headless::ScriptRandom random;
     tv::App app({dialogs, random, std::make_shared<tv::MemorySaveStore>()}, tv::gameScreens());
-    for (const auto& [name, factory] : tv::gameScreens()) {
+    for (const auto& [name, factory] : tv::gameScreens().screens) {
       const auto screen = factory(app);
       for (const tv::Control& control : screen->controls()) {
         if (control.caption.empty()) continue;
-        QFont font(QString::fromStdString(control.font.family));
-        font.setPointSizeF(control.font.points);
-        font.setBold(control.font.bold);
+        const QFont font = tv::desktop::gameFont(control.font);
         const QString family = QFontInfo(font).family();
         QVERIFY2(family.startsWith("IPA"),
                  qPrintable(QString::fromStdString(name + " " + control.name) + ": " + family));

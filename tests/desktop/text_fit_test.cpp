@@ -61,6 +61,12 @@ bool fits(QWidget* widget, const QString& text) {
   return needed.height() <= label->height();
 }
 
+// The text drawn in a button's font fits inside the button, as the control table sizes it.
+bool buttonFits(const tv::Control& button, const QString& text) {
+  const QFontMetrics metrics(tv::desktop::gameFont(button.font));
+  return metrics.horizontalAdvance(text) + 6 <= button.rect.width / tv::kTwipsPerPixel;
+}
+
 // Where a one-line label draws its text, in its window's coordinates: the ink of the glyphs.
 QRect inkOf(QLabel* label) {
   const QFontMetrics metrics(label->font());
@@ -110,10 +116,12 @@ class TextFitTest : public QObject {
     hero.set(tv::location, 2);
     hero.set(tv::floor, 1);
     OpenScreen battle("戦闘", hero);
+    // Measured from the table: the buttons open hidden and get their widgets when first shown.
     for (const char* button :
          {"ボタン1", "ボタン2", "ボタン3", "ボタン説得1", "ボタン説得2", "ボタン説得3"}) {
-      QVERIFY2(battle.widget(button), button);
-      QVERIFY2(fits(battle.widget(button), "ウィルオーウィスプ"), button);
+      const tv::Control* control = battle.app.front()->find(button);
+      QVERIFY2(control, button);
+      QVERIFY2(buttonFits(*control, "ウィルオーウィスプ"), button);
     }
     const QString longest[] = {
         "精神のあらわれの魔力の弾丸で、99のダメージをうけた",

@@ -1,15 +1,12 @@
 // The desktop front end offscreen: windows at their designed size, clicks, key preview with a
-// focused button, drops and hand-offs between windows.
-#include <QDragEnterEvent>
-#include <QDropEvent>
+// focused button and hand-offs between windows. (Drops, made with a real drag, are in
+// battle_drag_test.)
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <vector>
 
-#include "desktop/control_label.h"
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
 #include "desktop/screen_window.h"
@@ -18,7 +15,6 @@
 
 namespace {
 
-using tv::desktop::ControlLabel;
 using tv::desktop::Desktop;
 
 // A screen that records what reaches it.
@@ -101,6 +97,8 @@ class WindowTest : public QObject {
     Game game(tv::gameScreens());
     Desktop desktop(game.app);
     desktop.start();
+    // At the left edge, which leaves room beside it on the small offscreen screen.
+    desktop.windowOf("タイトル")->move(0, 0);
     auto* about = desktop.windowOf("タイトル")->findChild<QLabel*>("ボタンabout");
     QVERIFY(about);
     QTest::mouseClick(about, Qt::LeftButton);
@@ -162,25 +160,6 @@ class WindowTest : public QObject {
              (std::vector<std::string>{"key 37 0", "key 16 1", "key 40 1", "key 65 0"}));
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(Probe::events.back(), std::string("click Button"));
-  }
-
-  void aDropCallsTheDropHandlerWithItsSource() {
-    Game game(probeScreens());
-    Desktop desktop(game.app);
-    desktop.start();
-    auto* window = desktop.windowOf("Probe");
-    auto* area = window->findChild<ControlLabel*>("Area");
-    QVERIFY(area && area->acceptDrops());
-    QVERIFY(!window->findChild<ControlLabel*>("Icon")->acceptDrops());
-    QMimeData data;
-    data.setData(ControlLabel::mimeType(),
-                 QByteArray::number(qulonglong(window->screenId())) + ":Icon");
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(area, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(area, &drop);
-    QCOMPARE(Probe::events, (std::vector<std::string>{"drop Icon on Area"}));
   }
 
   void aBoxShowsTheWindowsAsTheHandlerLeftThemSoFar() {

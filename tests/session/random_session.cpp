@@ -93,7 +93,7 @@ class Session {
     // Mostly from the title, as a player starts; now and then straight into a screen that
     // loads the save file, as a hand-off would.
     if (fs::exists(dir_ / tv::kSaveFileName) && rng_() % 4 == 0) {
-      const auto& screens = tv::gameScreens();
+      const auto& screens = tv::gameScreens().screens;
       auto it = screens.begin();
       std::advance(it, rng_() % screens.size());
       app_->replaceAll(it->first);
@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
   bool passed = session.run(events);
   fs::remove_all(pattern);
   // The session must have played on every screen, or it proves little.
-  for (const auto& [name, factory] : tv::gameScreens()) {
+  for (const auto& [name, factory] : tv::gameScreens().screens) {
     std::printf("  %-12s %ld events\n", name.c_str(), session.eventsOn_[name]);
     if (passed && session.eventsOn_[name] == 0) {
       std::fprintf(stderr, "random session: seed %llu never reached %s\n",

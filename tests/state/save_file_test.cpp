@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -265,6 +266,77 @@ TEST_F(SaveFileTest, SavesRespectTheUmaskAndTheOldFilesMode) {
   ASSERT_TRUE(saveGame(dir_, sampleRecord(), countingFillers()));
   umask(before);
   EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A save keeps at most the read and write bits of the file it replaces, and only of a regular
+// file; the owner may always read and write it, whatever the umask.
+TEST(WritePermission, ASaveKeepsOnlyReadAndWriteBitsAndTheOwnersOwn) {
+  const mode_t regular = S_IFREG;
+  const struct {
+    std::optional<mode_t> old;  // nothing: no save yet
+    mode_t created;
+    mode_t written;
+  } cases[] = {
+      {regular | 0644, 0644, 0644}, {regular | 0640, 0644, 0640}, {regular | 06777, 0644, 0666},
+      {regular | 0755, 0600, 0644}, {regular | 0444, 0644, 0644}, {regular | 0000, 0644, 0600},
+      {S_IFIFO | 0777, 0640, 0640}, {S_IFDIR | 0755, 0600, 0600}, {std::nullopt, 0400, 0600},
+      {std::nullopt, 0644, 0644},   {std::nullopt, 0000, 0600},
+  };
+  for (const auto& c : cases) {
+    struct stat old {};
+    if (c.old) old.st_mode = *c.old;
+    EXPECT_EQ(modeOfSave(c.old ? &old : nullptr, c.created), c.written)
+        << std::oct << (c.old ? *c.old : 0) << " created " << c.created;
+  }
+}
+
+// With a umask that takes the owner's write bit, the first save can still be replaced by the next.
+TEST_F(SaveFileTest, ASaveUnderAStrictUmaskCanBeReplaced) {
+  const mode_t before = umask(0277);
+  const bool first = saveGame(dir_, sampleRecord(), countingFillers());
+  GameState changed = sampleRecord();
+  changed.set(gold, 5);
+  const bool second = saveGame(dir_, changed, countingFillers());
+  umask(before);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(second);
+  EXPECT_EQ(loadGame(dir_), changed);
+  EXPECT_EQ(fs::status(dir_ / kSaveFileName).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A save that is a link stays one: the file it links to is replaced, beside itself.
+TEST_F(SaveFileTest, ALinkedSaveIsReplacedWhereItLeads) {
+  fs::create_directory(dir_ / "kept");
+  const fs::path kept = dir_ / "kept" / "save";
+  ASSERT_TRUE(saveGame(dir_, sampleRecord(), countingFillers()));
+  fs::rename(dir_ / kSaveFileName, kept);
+  fs::create_symlink(fs::path("kept") / "save", dir_ / kSaveFileName);
+  GameState changed = sampleRecord();
+  changed.set(gold, 5);
+  ASSERT_TRUE(saveGame(dir_, changed, countingFillers()));
+  EXPECT_TRUE(fs::is_symlink(dir_ / kSaveFileName));
+  EXPECT_EQ(fs::read_symlink(dir_ / kSaveFileName), fs::path("kept") / "save");
+  EXPECT_EQ(loadGame(dir_), changed);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "kept"), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+// An empty directory at the temporary name is cleared away like a file left there; one holding
+// something makes the save fail and leaves the previous save.
+TEST_F(SaveFileTest, AnEmptyDirectoryAtTheTemporaryNameIsRemoved) {
+  const fs::path temporary = dir_ / (std::string(kSaveFileName) + ".tmp");
+  fs::create_directory(temporary);
+  ASSERT_TRUE(saveGame(dir_, sampleRecord(), countingFillers()));
+  EXPECT_FALSE(fs::exists(temporary));
+
+  fs::create_directory(temporary);
+  std::ofstream(temporary / "kept", std::ios::binary) << "someone's file";
+  GameState changed = sampleRecord();
+  changed.set(gold, 5);
+  EXPECT_FALSE(saveGame(dir_, changed, countingFillers()));
+  EXPECT_EQ(loadGame(dir_), sampleRecord());
+  EXPECT_TRUE(fs::exists(temporary / "kept"));
 }
 
 TEST(WritePermission, TheWriteBitThatAppliesToThePlayerDecides) {

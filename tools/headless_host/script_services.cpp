@@ -4,18 +4,19 @@
 
 namespace tv::headless {
 
-void ScriptDialogs::show(const std::string& text) {
+void ScriptDialogs::show(const std::string& text, bool asked) {
   latest_ = text;
+  latestAsked_ = asked;
   ++shown_;
   if (onShown_) onShown_();
 }
 
 void ScriptDialogs::message(const std::string& text) {
-  show(text);
+  show(text, false);
 }
 
 bool ScriptDialogs::ask(const std::string& text) {
-  show(text);
+  show(text, true);
   if (answers_.empty()) {
     throw ScriptError("expected an answer queued for the Yes/No box, found none; the box said \"" +
                       text + "\"");

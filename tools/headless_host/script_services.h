@@ -29,13 +29,16 @@ class ScriptDialogs : public Dialogs {
   void resetCount() { shown_ = 0; }
   int shown() const { return shown_; }
   const std::optional<std::string>& latest() const { return latest_; }
+  // The latest box asked Yes or No.
+  bool latestAsked() const { return latestAsked_; }
 
  private:
-  void show(const std::string& text);
+  void show(const std::string& text, bool asked);
 
   std::deque<bool> answers_;
   std::function<void()> onShown_;
   std::optional<std::string> latest_;
+  bool latestAsked_ = false;
   int shown_ = 0;
 };
 

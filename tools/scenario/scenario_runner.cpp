@@ -55,7 +55,10 @@ class Scenario {
  public:
   Scenario(std::filesystem::path workDir, Viewer* viewer)
       : workDir_(std::move(workDir)), viewer_(viewer) {
-    dialogs_.onShown([this] { checkBehindBox(); });
+    dialogs_.onShown([this] {
+      if (viewer_) viewer_->boxShown(*dialogs_.latest(), dialogs_.latestAsked());
+      checkBehindBox();
+    });
   }
   ~Scenario() {
     if (viewer_) viewer_->attach(nullptr);

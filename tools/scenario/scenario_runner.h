@@ -19,6 +19,8 @@ class Viewer {
   virtual void attach(App* app) = 0;
   // A command has run.
   virtual void refresh() = 0;
+  // A message box is shown (a Yes/No question where `asked`), before it is answered.
+  virtual void boxShown(const std::string& /*text*/, bool /*asked*/) {}
   // Every command has run and passed; the application is still there.
   virtual void finished() {}
 };

@@ -1,13 +1,19 @@
 // talveron-screenshot SCENARIO OUT.png: plays a scenario in real windows and saves a picture
-// of the window in front at its end. `make screenshots` runs it under Xvfb.
+// of the window in front at its end; where the last message box was shown over that window (a
+// question the scene answered), the box is drawn over it as the game shows it. `make
+// screenshots` runs it under Xvfb.
 #include <QApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
+#include "desktop/game_style.h"
+#include "desktop/qt_dialogs.h"
 #include "desktop/screen_window.h"
 #include "scenario_runner.h"
 
@@ -24,18 +30,36 @@ class WindowViewer : public tv::scenario::Viewer {
     desktop_->sync();
     QApplication::processEvents();
   }
+  void boxShown(const std::string& text, bool asked) override {
+    const tv::Screen* front = desktop_ ? desktop_->app().front() : nullptr;
+    box_ = front ? std::optional<Box>({text, asked, front->id()}) : std::nullopt;
+  }
   void finished() override {
     const tv::Screen* screen = desktop_ ? desktop_->app().front() : nullptr;
-    if (auto* window = screen ? desktop_->windowOf(screen->name()) : nullptr) {
-      QApplication::processEvents();
+    auto* window = screen ? desktop_->windowOf(screen->name()) : nullptr;
+    if (!window) return;
+    QApplication::processEvents();
+    if (!box_ || box_->screen != screen->id()) {
       picture = window->grab();
+      return;
     }
+    const auto box = tv::desktop::makeBox(box_->text, box_->asked, window);
+    box->show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QRect both = window->frameGeometry().united(box->frameGeometry());
+    picture = window->screen()->grabWindow(0, both.x(), both.y(), both.width(), both.height());
   }
 
   QPixmap picture;
 
  private:
+  struct Box {
+    std::string text;
+    bool asked;
+    tv::ScreenId screen;  // the screen in front when it was shown
+  };
   std::unique_ptr<tv::desktop::Desktop> desktop_;
+  std::optional<Box> box_;
 };
 
 }  // namespace
@@ -47,6 +71,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   tv::desktop::installGameFonts();
+  tv::desktop::installGameStyle();
   std::string pattern = (std::filesystem::temp_directory_path() / "tv-shot.XXXXXX").string();
   if (!mkdtemp(pattern.data())) return 1;
   WindowViewer viewer;

@@ -63,12 +63,13 @@ void BattleScreen::addDragArea() {
   add(title(ControlName{"Label1"}, {720, 4680, 3135, 180}, "スキルコマンド"));
   add(rectangle(ControlName{"Shape3"}, {4200, 4560, 2775, 975}, theme::kNight));
   add(title(ControlName{"Label2"}, {4320, 4680, 2535, 255}, "エレメント"));
-  // The five abilities, then after a gap the four elements, each read by its name.
+  // The five abilities, then after a gap the four elements, each named by its tip and read so.
   constexpr int kIconLeft[] = {840, 1440, 2040, 2640, 3240, 4440, 5040, 5640, 6240};
   for (size_t i = 0; i < kAbilityIcons.size(); ++i) {
     add(picture(kAbilityIcons[i].control, {kIconLeft[i], 4920, kIconSize, kIconSize},
                 kAbilityIcons[i].picture)
             .dragSource()
+            .withTip(std::string(kAbilityIcons[i].control.view()))
             .spokenAs(std::string(kAbilityIcons[i].control.view())));
   }
 }
@@ -86,18 +87,24 @@ void BattleScreen::addCommandArea() {
   add(title(ControlName{"Label5"}, {3480, 5880, 3735, 255}, "特殊コマンドエリア"));
   const char* pictures[] = {"command_attack", "command_charge", "command_item", "command_persuade",
                             "command_flee"};
-  // Each command is named by what it does, and read so.
+  // Each command is named by what it does, in its tip, and read so.
   const ControlName names[] = {kAttack, kCharge, kItemCommand, kPersuade, kFlee};
   for (int i = 0; i < 5; ++i) {
-    add(picture(names[i], {3840 + 600 * i, 6120, kIconSize, kIconSize}, pictures[i])
-            .spokenAs(std::string(names[i].view())));
+    Control command = picture(names[i], {3840 + 600 * i, 6120, kIconSize, kIconSize}, pictures[i])
+                          .withTip(std::string(names[i].view()))
+                          .spokenAs(std::string(names[i].view()));
+    // When the commands open again, the keyboard is back on the plain attack.
+    if (i == 0) command.takesLostFocus();
+    add(std::move(command));
   }
 }
 
 void BattleScreen::addMessageArea() {
   add(label(ControlName{"Label8"}, {360, 6840, 5175, 1215}).colors(kInk, theme::kParchment));
   for (int line = 0; line < 4; ++line) {
-    add(label(kMessageLines[line], {480, 6960 + 240 * line, 4935, 255}).colors(kInk, kNoColor));
+    add(label(kMessageLines[line], {480, 6960 + 240 * line, 4935, 255})
+            .colors(kInk, kNoColor)
+            .announcedWhenChanged());
   }
   add(rectangle(ControlName{"Shape9"}, {5640, 6840, 1575, 975}, theme::kDusk));
   add(title(ControlName{"Label6"}, {5760, 6960, 1320, 180}, "オーバーブレイク").sized());
@@ -134,27 +141,32 @@ void BattleScreen::addFlowButtons() {
   // enough for the longest name, centred on their designed places under the three positions.
   constexpr int kNameButtonWidth = 1800;
   constexpr int kDesignedCentres[] = {2040 + 547, 4080 + 547, 6120 + 547};
+  // The keyboard goes to the first choice that opens, and Escape cancels a choice.
   for (int k = 0; k < 3; ++k) {
     add(button(kTargetButtons[k],
                {kDesignedCentres[k] - kNameButtonWidth / 2, 3600, kNameButtonWidth, 495}, "")
+            .takesLostFocus()
             .hidden());
   }
   for (int k = 0; k < 3; ++k) {
     add(button(kPersuadeButtons[k],
                {kDesignedCentres[k] - kNameButtonWidth / 2, 3600, kNameButtonWidth, 495}, "")
+            .takesLostFocus()
             .hidden());
   }
-  add(button(kCancelChoice, {7920, 3600, 1095, 495}, "キャンセル").hidden());
-  add(button(kPotionCancel, {7920, 3600, 1095, 495}, "キャンセル").hidden());
+  add(button(kCancelChoice, {7920, 3600, 1095, 495}, "キャンセル").pressedByEscape().hidden());
+  add(button(kPotionCancel, {7920, 3600, 1095, 495}, "キャンセル").pressedByEscape().hidden());
 
   // One place for every 次へ, at the foot of the message panel beside line 4, so that the third
   // monster's attack on line 3 is never covered.
   constexpr Rect kNextPlace{4320, 7680, 1095, 375};
-  for (const NextButton& next : kNextButtons) add(button(next.name, kNextPlace, "次へ").hidden());
+  for (const NextButton& next : kNextButtons) {
+    add(button(next.name, kNextPlace, "次へ").takesLostFocus().hidden());
+  }
   // The fire button lies over a pending skill's 次へ, which stays the way on if the new word
   // means nothing.
-  add(button(kFireSkill, kNextPlace, "スキル発動").hidden());
-  add(button(kGiveUp, kNextPlace, "終了").hidden());
+  add(button(kFireSkill, kNextPlace, "スキル発動").takesLostFocus().hidden());
+  add(button(kGiveUp, kNextPlace, "終了").takesLostFocus().hidden());
 }
 
 void BattleScreen::addPotionPanel() {
@@ -164,6 +176,7 @@ void BattleScreen::addPotionPanel() {
     const int left = 2880 + 600 * static_cast<int>(i);
     add(picture(kPotionIcons[i].control, {left, 2400, kIconSize, kIconSize}, kPotions[i].picture)
             .withTip(kPotions[i].name)
+            .takesLostFocus()
             .hidden());
     // A count of five digits is wider than its icon: the label spans the icon's whole column.
     add(panelText(kPotionIcons[i].countLabel, {left - 52, 2880, 600, 255})

@@ -38,6 +38,9 @@ const DropAreaNames& dropAreaNames() {
   return names;
 }
 
+// Where a monster stands, for the names a screen reader tells them apart by.
+constexpr const char* kPositions[] = {"左の", "中央の", "右の"};
+
 const std::string& spokenDropArea(const Battle& battle, int k) {
   const auto& row = dropAreaNames()[static_cast<size_t>(k - 1)];
   if (!battle.wordFilled[k - 1]) return row.front();
@@ -113,6 +116,7 @@ void BattleScreen::placeMonsters() {
     // The monster takes its template's picture and size, standing on the bottom of its box.
     const Control& look = control(monsterLook(monster.type).templateControl);
     Control& spot = control(kMonsterPictures[k - 1]);
+    spot.spoken = kPositions[k - 1] + monster.name;
     spot.picture = look.picture;
     spot.rect.width = look.rect.width;
     spot.rect.height = look.rect.height;
@@ -129,8 +133,9 @@ void BattleScreen::present() {
   }
   // Each drop area shows the icon the word holds there, or nothing while it is empty.
   for (int k = 1; k <= 3; ++k) {
-    control(kDropAreas[k - 1]).picture.assign(
-        battle_.wordFilled[k - 1] ? iconPicture(IconCode{battle_.word[k - 1]}) : "");
+    control(kDropAreas[k - 1])
+        .picture.assign(battle_.wordFilled[k - 1] ? iconPicture(IconCode{battle_.word[k - 1]})
+                                                  : "");
     setSpoken(kDropAreas[k - 1], spokenDropArea(battle_, k));
   }
   setVisible(kFireSkill, battle_.wordComplete());
@@ -141,8 +146,16 @@ void BattleScreen::present() {
     setVisible(kMonsterPictures[k - 1], monster.alive);
     const bool target = monster.alive && phase.choice == BattleChoice::Target;
     const bool persuaded = monster.alive && phase.choice == BattleChoice::Persuasion;
-    if (target) setCaption(kTargetButtons[k - 1], monster.name);
-    if (persuaded) setCaption(kPersuadeButtons[k - 1], monster.name);
+    // The buttons show the name and are read with the monster's place: three slimes differ.
+    const std::string& spoken = control(kMonsterPictures[k - 1]).spoken;
+    if (target) {
+      setCaption(kTargetButtons[k - 1], monster.name);
+      setSpoken(kTargetButtons[k - 1], spoken);
+    }
+    if (persuaded) {
+      setCaption(kPersuadeButtons[k - 1], monster.name);
+      setSpoken(kPersuadeButtons[k - 1], spoken);
+    }
     setVisible(kTargetButtons[k - 1], target);
     setVisible(kPersuadeButtons[k - 1], persuaded);
   }

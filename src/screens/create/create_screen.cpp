@@ -27,6 +27,12 @@ constexpr auto kQuestionFrames = controlNames<std::size(kQuestions)>(
 constexpr auto kAnswerOptions = controlNames<std::size(kAnswers)>(
     [](size_t i) consteval { return ControlName{kAnswers[i].name}; });
 
+// The screen's texts (its labels, frames and answers) stand in parchment on the night blue.
+Control inParchment(Control text) {
+  text.fore = theme::kParchment;
+  return text;
+}
+
 std::vector<std::string> numberItems(int last) {
   std::vector<std::string> items;
   for (int n = 1; n <= last; ++n) items.push_back(decimal(n));
@@ -54,41 +60,45 @@ std::string nameRefusal(const std::string& character) {
 
 CreateScreen::CreateScreen(App& app)
     : GameScreen(app, screens::kCreate, screens::kCreate, 5670, 6780) {
-  add(rectangle(kPortraitFrame, {120, 120, 2040, 2040}, theme::kNight));
+  // Night blue as the other screens, its texts in parchment.
+  setBackground(theme::kNight);
+  add(rectangle(kPortraitFrame, {120, 120, 2040, 2040}, theme::kDusk));
   addPortraits({60, 60, 1920, 1920}, kPortraitFrame);
   add(button(kPrevious, {120, 2250, 510, 360}, "＜").spokenAs("前の顔絵"));
-  add(label(kPortraitNumber, {690, 2295, 900, 270}, "1").aligned(Align::Center).bold());
+  add(inParchment(
+      label(kPortraitNumber, {690, 2295, 900, 270}, "1").aligned(Align::Center).bold()));
   add(button(kNext, {1650, 2250, 510, 360}, "＞").spokenAs("次の顔絵"));
 
-  add(label(ControlName{"Label2"}, {2340, 180, 1470, 270}, "キャラクター名 ： "));
+  add(inParchment(label(ControlName{"Label2"}, {2340, 180, 1470, 270}, "キャラクター名 ： ")));
   // The boxes and lists are read by what they ask for, not by what has been typed into them.
   // The name box takes as many characters as every panel shows whole.
   add(textBox(kNameBox, {3810, 120, 1740, 330}).holding(kNameLength).spokenAs("キャラクター名"));
-  add(frame(kSexFrame, {2340, 540, 3210, 630}, "性別"));
-  add(option(kMale, {240, 270, 900, 270}, "男").in(kSexFrame).checked());
-  add(option(kFemale, {1500, 270, 900, 270}, "女").in(kSexFrame));
-  add(label(ControlName{"Label3"}, {2340, 1350, 1080, 270}, "生年月日 ："));
+  add(inParchment(frame(kSexFrame, {2340, 540, 3210, 630}, "性別")));
+  add(inParchment(option(kMale, {240, 270, 900, 270}, "男").in(kSexFrame).checked()));
+  add(inParchment(option(kFemale, {1500, 270, 900, 270}, "女").in(kSexFrame)));
+  add(inParchment(label(ControlName{"Label3"}, {2340, 1350, 1080, 270}, "生年月日 ：")));
   add(comboBox(kMonth, {3420, 1290, 720, 330}, "1")
           .withItems(numberItems(12))
           .spokenAs("生年月日の月"));
-  add(label(ControlName{"Label4"}, {4200, 1350, 240, 270}, "月"));
+  add(inParchment(label(ControlName{"Label4"}, {4200, 1350, 240, 270}, "月")));
   add(comboBox(kDay, {4500, 1290, 720, 330}, "1")
           .withItems(numberItems(31))
           .spokenAs("生年月日の日"));
-  add(label(ControlName{"Label5"}, {5280, 1350, 240, 270}, "日"));
-  add(label(ControlName{"Label1"}, {2340, 1740, 3210, 900},
+  add(inParchment(label(ControlName{"Label5"}, {5280, 1350, 240, 270}, "日")));
+  add(inParchment(
+      label(ControlName{"Label1"}, {2340, 1740, 3210, 900},
             "各質問の、選択する答えによって、作成されるキャラクターのパラメーターは変化します。"
-            "なお、女性の顔を選んで、性別を男にもできます。ご自由に。"));
+            "なお、女性の顔を選んで、性別を男にもできます。ご自由に。")));
 
   for (int q = 0; q < 9; ++q) {
     const Question& question = kQuestions[q];
-    add(frame(kQuestionFrames[q], questionRect(q), question.caption));
+    add(inParchment(frame(kQuestionFrames[q], questionRect(q), question.caption)));
     const auto answers = answersOf(question);
     for (size_t i = 0; i < answers.size(); ++i) {
       const ControlName& answer = kAnswerOptions[static_cast<size_t>(&answers[i] - kAnswers)];
-      Control choice =
+      Control choice = inParchment(
           option(answer, answerRect(static_cast<int>(i), answers.size()), answers[i].caption)
-              .in(kQuestionFrames[q]);
+              .in(kQuestionFrames[q]));
       choice.selected = i == 0;
       add(std::move(choice));
     }

@@ -65,7 +65,8 @@ CaveScreen::CaveScreen(App& app) : GameScreen(app, screens::kCave, "精霊の洞
   for (int i = 0; i < 4; ++i) {
     add(label(kMessageLines[i], {360, 4080 + 240 * i, 6015, 255})
             .colors(kWhite, kNoColor)
-            .withFont(theme::kGothic, 11.25, true));
+            .withFont(theme::kGothic, 11.25, true)
+            .announcedWhenChanged());
   }
   for (const ControlName& name :
        {cave::kBossButton, cave::kEndMessageButton, cave::kEncounterButton}) {

@@ -104,7 +104,7 @@ ItemScreen::ItemScreen(App& app) : GameScreen(app, screens::kItems, screens::kIt
                     "イベントアイテム"));
   add(info::valueLabel(kEventItems, px(168, 230, 286, 54)));
   add(info::panel(ControlName{"説明欄"}, px(160, 298, 302, 105)));
-  add(info::captionLabel(ControlName{"説明"}, px(168, 305, 288, 92), kHelp));
+  add(info::captionLabel(ControlName{"説明"}, px(168, 305, 288, 92), kHelp).announcedWhenChanged());
 
   add(picture(kBack, px(16, 345, 50, 50), "icon_back").withTip("戻る"));
   add(info::captionLabel(ControlName{"戻るラベル"}, px(72, 362, 60, 16), "戻る"));

@@ -92,6 +92,9 @@ SkillListScreen::SkillListScreen(App& app)
     for (int i = 0; i < 3; ++i) {
       Control icon = picture(part(row, i + 1), px(left + 6 + i * 32, top + 2, 30, 30),
                              iconPicture(skill.word[i]));
+      // Each icon of the recipe is read by its ability or element.
+      if (const AbilityIcon* ability = abilityIcon(skill.word[i]))
+        icon.spoken = ability->control.view();
       icon.visible = shown;
       add(std::move(icon));
     }

@@ -78,7 +78,9 @@ SpiritBodyScreen::SpiritBodyScreen(App& app)
   }
 
   add(info::panel(ControlName{"説明欄"}, px(8, 286, 400, 125)));
-  add(info::captionLabel(ControlName{"説明"}, px(18, 296, 382, 110), kExplanation).points(10));
+  add(info::captionLabel(ControlName{"説明"}, px(18, 296, 382, 110), kExplanation)
+          .points(10)
+          .announcedWhenChanged());
 
   add(picture(kBack, px(423, 342, 50, 50), "icon_back").withTip("戻る"));
   add(info::captionLabel(ControlName{"戻るラベル"}, px(418, 394, 60, 16), "戻る")

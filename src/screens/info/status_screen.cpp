@@ -118,7 +118,7 @@ StatusScreen::StatusScreen(App& app)
   // The eight combat abilities, each an icon that explains itself.
   add(info::panel(ControlName{"戦闘能力欄"}, px(8, 236, 465, 100)));
   add(info::heading(ControlName{"戦闘能力見出し"}, px(16, 240, 80, 18), "戦闘能力"));
-  add(info::captionLabel(kHelpLine, px(100, 243, 365, 16), "").points(8));
+  add(info::captionLabel(kHelpLine, px(100, 243, 365, 16), "").points(8).announcedWhenChanged());
   for (int i = 0; i < 8; ++i) {
     const Ability& ability = kAbilities[i];
     const int left = 19 + i * 56;

@@ -1,6 +1,7 @@
 #include "screens/story/closing_screen.h"
 
 #include "screens/screen_names.h"
+#include "ui/app.h"
 
 namespace tv {
 
@@ -13,7 +14,17 @@ ClosingScreen::ClosingScreen(App& app) : PictureBook(app, screens::kClosing) {
           "このエピソードは、ここでおしまいです。セーブデータは次のエピソードへ引き継がれますので、"
           "大切に保管してください。くわしくはマニュアルをご覧ください。",
           false, false);
-  on(story::kNextButtons[3], [this] { turnPage(4, 1); });
+  on(story::kNextButtons[3], [this] {
+    turnPage(4, 1);
+    // The last page has no button: the keys that close it come to the screen.
+    setKeyPreview(true);
+  });
+}
+
+void ClosingScreen::keyDown(int keyCode, int) {
+  constexpr int kEnter = 13;
+  constexpr int kEscape = 27;
+  if (keyCode == kEnter || keyCode == kEscape) app().close(*this);
 }
 
 }  // namespace tv

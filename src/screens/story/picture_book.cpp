@@ -14,13 +14,16 @@ void PictureBook::addPage(int number, const char* asset, const char* text, bool 
   Control image = picture(story::kPictures[page], {1057, 240, 4500, 4500}, asset);
   Control words = label(story::kTexts[page], {480, 4920, 5655, 1920}, text)
                       .withFont(theme::kMincho, 11)
-                      .colors(theme::kParchment, kNoColor);
+                      .colors(theme::kParchment, kNoColor)
+                      .announcedWhenChanged();
   image.visible = words.visible = shown;
   add(std::move(image));
   add(std::move(words));
   if (withButton) {
-    Control next =
-        picture(story::kNextButtons[page], {4680, 6990, 1500, 450}, "page_next").withTip("次へ");
+    // Each page's 次へ takes the keyboard from the one before.
+    Control next = picture(story::kNextButtons[page], {4680, 6990, 1500, 450}, "page_next")
+                       .withTip("次へ")
+                       .takesLostFocus();
     next.visible = shown;
     add(std::move(next));
   }

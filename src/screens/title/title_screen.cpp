@@ -31,6 +31,9 @@ constexpr TitleButton kButtons[] = {
     {kExit, "button_exit", "終了"},
 };
 
+// The entry that opens the how-to-play page, in the corner beside the year.
+constexpr ControlName kHowToPlayEntry{"遊び方"};
+
 }  // namespace
 
 const char* continueScreenFor(int location) {
@@ -54,16 +57,22 @@ TitleScreen::TitleScreen(App& app) : Screen(app, screens::kTitle, "TALVERON", 66
           .withFont(theme::kMincho, 9)
           .colors(theme::kParchment, kNoColor)
           .aligned(Align::Right));
+  add(label(kHowToPlayEntry, {240, 8970, 1800, 240}, "遊び方（F1）")
+          .withFont(theme::kMincho, 10, true)
+          .colors(theme::kGold, kNoColor)
+          .spokenAs("遊び方"));
 
   on(kNewGame, [this] { askForNewGame(); });
   on(kContinue, [this] { continueGame(); });
   on(kStaff, [this] { openCredits(); });
   on(kAbout, [this] { openVersion(); });
   on(kExit, [this] { exitGame(); });
+  on(kHowToPlayEntry, [this] { this->app().open(screens::kHowToPlay); });
 }
 
 void TitleScreen::setButtonsEnabled(bool enabled) {
   for (const TitleButton& choice : kButtons) setEnabled(choice.control, enabled);
+  setEnabled(kHowToPlayEntry, enabled);
 }
 
 void TitleScreen::askForNewGame() {

@@ -9,7 +9,7 @@ class TitleScreen : public Screen {
  public:
   explicit TitleScreen(App& app);
 
-  // The version screen locks and frees the five picture buttons.
+  // The version screen locks and frees the five picture buttons and the how-to-play entry.
   void setButtonsEnabled(bool enabled);
 
  private:

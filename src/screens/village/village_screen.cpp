@@ -122,15 +122,17 @@ VillageScreen::VillageScreen(App& app)
   add(picture(kHome, {5085, 570, 1920, 1920}, "place_home").hidden());
   add(picture(kShop, {5085, 570, 1920, 1920}, "place_shop").hidden());
   add(picture(kTemple, {5085, 570, 1920, 1920}, "place_temple").hidden());
-  add(parchmentText(kMessage, {4860, 2580, 2370, 810}).hidden());
-  add(button(kSleep, {5085, 3450, 1920, 420}, "寝る").hidden());
-  add(button(kDonate, {4935, 3450, 2220, 420}, "１００　ＧＯＬＤを寄付").hidden());
+  add(parchmentText(kMessage, {4860, 2580, 2370, 810}).announcedWhenChanged().hidden());
+  // A place that opens takes the keyboard to its first control, and then to the way out.
+  add(button(kSleep, {5085, 3450, 1920, 420}, "寝る").takesLostFocus().hidden());
+  add(button(kDonate, {4935, 3450, 2220, 420}, "１００　ＧＯＬＤを寄付").takesLostFocus().hidden());
   for (size_t i = 0; i < kShopItems.size(); ++i) {
     const ShopItem& item = kShopItems[i];
     const int left = 4830 + static_cast<int>(i % 3) * 840;
     const int top = 3450 + static_cast<int>(i / 3) * 1260;
     add(picture(item.picture, {left, top, 750, 750}, kPotions[i].picture)
             .withTip(kPotions[i].shopTip)
+            .takesLostFocus()
             .hidden());
     add(parchmentText(item.count, {left, top + 765, 750, 210}).aligned(Align::Center).hidden());
     add(label(item.priceLabel, {left, top + 975, 750, 210}, kPotions[i].priceTag)
@@ -138,7 +140,10 @@ VillageScreen::VillageScreen(App& app)
             .aligned(Align::Center)
             .hidden());
   }
-  add(picture(kBackIcon, {4980, 6000, 750, 750}, "icon_back").spokenAs("出る").hidden());
+  add(picture(kBackIcon, {4980, 6000, 750, 750}, "icon_back")
+          .spokenAs("出る")
+          .takesLostFocus()
+          .hidden());
   add(parchmentText(kBackLabel, {5820, 6240, 900, 270}, "出る").hidden());
 
   on(kHomeDoor, [this] { openHome(); });

@@ -1,0 +1,78 @@
+#include "desktop/accessible_controls.h"
+
+#include <QAccessibleWidget>
+
+#include "desktop/announcer.h"
+#include "desktop/control_label.h"
+#include "desktop/screen_window.h"
+
+namespace tv::desktop {
+
+namespace {
+
+class AccessibleLabel : public QAccessibleWidget {
+ public:
+  explicit AccessibleLabel(ControlLabel* label) : QAccessibleWidget(label) {}
+
+  // One role for the control's whole life, whatever it shows at the moment.
+  QAccessible::Role role() const override {
+    if (label()->acts()) return QAccessible::Button;
+    return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+  }
+
+  // A label that says its own name has none set: it is read by the text it shows.
+  QString text(QAccessible::Text kind) const override {
+    const QString own = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && own.isEmpty()) return label()->text();
+    return own;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (label()->draggable()) {
+      state.checkable = true;
+      state.checked = label()->held();
+    }
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (label()->acts() && label()->isEnabled()) names.prepend(pressAction());
+    return names;
+  }
+
+  void doAction(const QString& action) override {
+    if (action == pressAction() && label()->acts() && label()->isEnabled()) {
+      label()->press();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  ControlLabel* label() const { return static_cast<ControlLabel*>(widget()); }
+};
+
+QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
+  if (auto* label = dynamic_cast<ControlLabel*>(object)) return new AccessibleLabel(label);
+  if (auto* window = dynamic_cast<ScreenWindow*>(object)) {
+    return new QAccessibleWidget(window, QAccessible::Window);
+  }
+  if (auto* announcer = dynamic_cast<Announcer*>(object)) {
+    return new QAccessibleWidget(announcer, QAccessible::Notification);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleControls() {
+  static const bool installed = [] {
+    QAccessible::installFactory(interfaceFor);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace tv::desktop

@@ -1,0 +1,48 @@
+// The look of the standard controls (push buttons, frames, option buttons, the text box, the
+// lists and the message boxes) in the game's colours and lettering: one style for the whole
+// application, drawn over Qt's Fusion style.
+#pragma once
+
+#include <QColor>
+#include <QProxyStyle>
+
+#include "screens/theme.h"
+
+namespace tv::desktop {
+
+class GameStyle : public QProxyStyle {
+ public:
+  GameStyle();
+
+  QPalette standardPalette() const override;
+  void polish(QWidget* widget) override;
+  using QProxyStyle::polish;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+  // The buttons of a box carry their words alone, without the platform's icons.
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                const QWidget* widget = nullptr, QStyleHintReturn* data = nullptr) const override;
+
+ protected:
+  // Frames a message box in gold, which has no frame of its own without a window manager.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Sets the game's style on the application, once, before the first window.
+void installGameStyle();
+
+// The colours the style draws with: the screens' own, and a disabled control's. Every text
+// reads at a contrast of at least 4.5:1 on what it is written on.
+namespace style_colors {
+inline const QColor kNight(theme::kNight.rgb);
+inline const QColor kDusk(theme::kDusk.rgb);
+inline const QColor kParchment(theme::kParchment.rgb);
+inline const QColor kGold(theme::kGold.rgb);
+inline const QColor kInk(theme::kNight.rgb);
+// A disabled control: its text dimmed on a darker face, its gold rim gone grey.
+inline const QColor kDisabledFace(0x2E2A4F);
+inline const QColor kDisabledText(0xA9A2C4);
+inline const QColor kDisabledRim(0x6B6590);
+}  // namespace style_colors
+
+}  // namespace tv::desktop

@@ -1,0 +1,295 @@
+// A battle followed with a real screen reader: the game runs in real windows on an X server with
+// the accessibility bus and Orca (run by with_screen_reader.sh), whose speech is recorded. Turns
+// are played by real key presses (xdotool) and by presses made through AT-SPI, as a screen
+// reader's commands make them. Every message line that appears must be spoken, once and in
+// order; the windows must be frames; the pictures that act must be buttons with a press action;
+// a plain attack turn must take four keys. The dice are scripted.
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "desktop/desktop.h"
+#include "desktop/fonts.h"
+#include "desktop/qt_dialogs.h"
+#include "desktop/screen_window.h"
+#include "screens/battle/battle_controls.h"
+#include "screens/battle/battle_screen.h"
+#include "script_services.h"
+#include "state/save_file.h"
+#include "state/save_store.h"
+
+namespace {
+
+// Orca speaks a focus move 0.05 to 0.2 s after the key and the news within a second or two; on
+// a machine busy with other work it falls far behind, so it is given much longer here. The
+// longest wait is reported.
+constexpr int kSpeechTimeoutMs = 90000;
+
+// Orca ends an utterance with a full stop where the text ends in a letter.
+bool saidAs(const QString& spoken, const QString& line) {
+  return spoken == line || spoken == line + '.';
+}
+
+QString fromStd(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+}  // namespace
+
+class ScreenReaderTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void aBattleIsFollowedByEar();
+
+ private:
+  // Presses keys (xdotool key names) one after another, counting them.
+  void press(const QString& keys);
+  // Runs a program to its end with this program's events running: the screen reader asks this
+  // program questions meanwhile. Returns its output, or fails the test.
+  QStringList run(const QString& program, const QStringList& arguments);
+  // What an AT-SPI client sees or does (atspi_client.py).
+  QStringList atspi(const QStringList& arguments);
+  void pressThroughAtspi(const QString& spokenName);
+  QString focused() const;
+  QStringList messageLines() const;
+  // Runs the step, then checks that the message lines it changed were spoken, once each and in
+  // reading order, within the time allowed.
+  void expectSpoken(const std::function<void()>& step, const char* what);
+  QStringList spokenSince(qint64 offset) const;
+
+  QString speechLog_;
+  QTemporaryDir folder_;
+  tv::desktop::QtDialogs dialogs_;
+  tv::ScreenRegistry registry_{
+      "戦闘", {{"戦闘", [](tv::App& app) { return std::make_unique<tv::BattleScreen>(app); }}}};
+  tv::headless::ScriptRandom random_;
+  std::unique_ptr<tv::App> app_;
+  std::unique_ptr<tv::desktop::Desktop> desktop_;
+  int keys_ = 0;
+  int linesShown_ = 0;
+  int linesSpoken_ = 0;
+  qint64 longestWaitMs_ = 0;
+};
+
+void ScreenReaderTest::initTestCase() {
+  speechLog_ = qEnvironmentVariable("TALVERON_SPEECH_LOG");
+  if (speechLog_.isEmpty()) QSKIP("needs a screen reader (run under with_screen_reader.sh)");
+  tv::desktop::installGameFonts();
+  tv::GameState hero;
+  hero.heroName = "アレン";
+  hero.set(tv::location, tv::locationCode(tv::Location::Cave));
+  hero.set(tv::floor, 1);
+  hero.set(tv::hp, 60);
+  hero.set(tv::maxHp, 60);
+  hero.set(tv::swordAttack, 20);  // every blow kills a slime
+  hero.set(tv::level, 1);
+  hero.set(tv::expNext, 1);  // the victory raises the level
+  QVERIFY(tv::saveGame(folder_.path().toStdString(), hero, [](int) { return 1; }));
+  random_.queue(4);       // three slimes
+  random_.setDefault(2);  // the slimes hit, and the flight fails
+  app_ = std::make_unique<tv::App>(
+      tv::Services{dialogs_, random_, tv::saveFolder(folder_.path().toStdString())}, registry_);
+  desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
+  dialogs_.beforeEachBox([this] { desktop_->refresh(); });
+}
+
+void ScreenReaderTest::press(const QString& keys) {
+  QWidget* window = desktop_->windowOf("戦闘");
+  QVERIFY(window);
+  if (!window->isActiveWindow()) {
+    run("xdotool", {"windowfocus", "--sync", QString::number(window->winId())});
+    QTRY_VERIFY(window->isActiveWindow());
+  }
+  for (const QString& key : keys.split(' ', Qt::SkipEmptyParts)) {
+    run("xdotool", {"key", "--clearmodifiers", key});
+    ++keys_;
+    QTest::qWait(50);
+  }
+}
+
+QStringList ScreenReaderTest::run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  QDeadlineTimer deadline(60000);
+  while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) QTest::qWait(10);
+  const bool finished = process.state() == QProcess::NotRunning &&
+                        process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  if (!finished) {
+    process.kill();
+    process.waitForFinished();
+    QTest::qFail(qPrintable(program + " " + arguments.join(' ') +
+                            " failed: " + QString::fromUtf8(process.readAllStandardError())),
+                 __FILE__, __LINE__);
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+QStringList ScreenReaderTest::atspi(const QStringList& arguments) {
+  return run("/usr/bin/python3",
+             QStringList{TALVERON_SCREEN_READER_DIR "/atspi_client.py"} + arguments);
+}
+
+void ScreenReaderTest::pressThroughAtspi(const QString& spokenName) {
+  atspi({"press", QCoreApplication::applicationName(), spokenName});
+}
+
+QString ScreenReaderTest::focused() const {
+  const QWidget* widget = QApplication::focusWidget();
+  return widget ? widget->objectName() : QString();
+}
+
+QStringList ScreenReaderTest::messageLines() const {
+  QStringList lines;
+  const tv::Screen* battle = app_->front();
+  for (const tv::ControlName& line : tv::battle::kMessageLines) {
+    lines << (battle ? fromStd(battle->find(line.view())->caption) : QString());
+  }
+  return lines;
+}
+
+QStringList ScreenReaderTest::spokenSince(qint64 offset) const {
+  QFile log(speechLog_);
+  if (!log.open(QIODevice::ReadOnly)) return {};
+  log.seek(offset);
+  QStringList said;
+  for (QString line : QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts)) {
+    line = line.mid(2);  // "! " or "+ "
+    if (line.startsWith("notification ")) line = line.mid(int(strlen("notification ")));
+    said << line.trimmed();
+  }
+  return said;
+}
+
+void ScreenReaderTest::expectSpoken(const std::function<void()>& step, const char* what) {
+  const QStringList before = messageLines();
+  const qint64 offset = QFileInfo(speechLog_).size();
+  step();
+  QTest::qWait(200);
+  const QStringList after = messageLines();
+  QStringList news;
+  for (int i = 0; i < after.size(); ++i) {
+    if (!after[i].isEmpty() && after[i] != before[i]) news << after[i];
+  }
+  linesShown_ += int(news.size());
+  // Spoken in reading order: the news is a subsequence of what was said.
+  const auto spokenInOrder = [&] {
+    const QStringList said = spokenSince(offset);
+    int next = 0;
+    for (const QString& line : said) {
+      if (next < news.size() && saidAs(line, news[next])) ++next;
+    }
+    return next == news.size();
+  };
+  QElapsedTimer waited;
+  waited.start();
+  QTRY_VERIFY2_WITH_TIMEOUT(
+      spokenInOrder(),
+      qPrintable(QString("%1: %2 not spoken; said: %3")
+                     .arg(what, news.join(" / "), spokenSince(offset).join(" / "))),
+      kSpeechTimeoutMs);
+  longestWaitMs_ = std::max(longestWaitMs_, waited.elapsed());
+  QTest::qWait(300);  // anything said twice would follow at once
+  const QStringList said = spokenSince(offset);
+  for (const QString& line : news) {
+    const auto times = std::count_if(said.begin(), said.end(),
+                                     [&](const QString& spoken) { return saidAs(spoken, line); });
+    QVERIFY2(times == news.count(line),
+             qPrintable(QString("%1: %2 said %3 times").arg(what, line).arg(times)));
+  }
+  linesSpoken_ += int(news.size());
+}
+
+void ScreenReaderTest::aBattleIsFollowedByEar() {
+  expectSpoken(
+      [this] {
+        desktop_->start();
+        QVERIFY(QTest::qWaitForWindowExposed(desktop_->windowOf("戦闘")));
+        press("");  // gives the window the keyboard, as a window manager would
+      },
+      "the battle opens");
+  QCOMPARE(messageLines().front(), QString("スライムが現れた"));
+
+  // Every window is a frame (or a dialog), named by its title.
+  const QStringList windows = atspi({"windows", QCoreApplication::applicationName()});
+  QVERIFY(!windows.isEmpty());
+  for (const QString& window : windows) {
+    QVERIFY2(window.startsWith("frame\t") || window.startsWith("dialog\t"), qPrintable(window));
+  }
+  QVERIFY(windows.contains("frame\t戦闘"));
+
+  // Every picture that acts is a button with a press action, named apart from the others.
+  const QStringList controls = atspi({"controls", QCoreApplication::applicationName()});
+  int pressable = 0;
+  for (const QString& line : controls) {
+    const QStringList fields = line.split('\t');
+    if (fields.size() == 3 && fields[0] == "push button" && fields[2].contains("Press")) {
+      ++pressable;
+    }
+  }
+  for (const char* name :
+       {"普通攻撃", "ためる", "アイテム", "逃げる", "説得", "火", "ドロップエリア1、空き"}) {
+    QVERIFY2(controls.filter(QString("push button\t%1\tPress").arg(name)).size() == 1, name);
+  }
+  QVERIFY(controls.contains("image\t左のスライム\t"));
+  QVERIFY(controls.contains("image\t右のスライム\t"));
+  qInfo("pictures and buttons with a press action in battle: %d", pressable);
+
+  // A plain attack turn by keys, from the attack on: the focus follows the turn.
+  for (int i = 0; i < 30 && focused() != "普通攻撃"; ++i) {
+    const QString before = focused();
+    press("Tab");
+    QTRY_VERIFY(focused() != before);
+  }
+  QCOMPARE(focused(), QString("普通攻撃"));
+  expectSpoken([this] { press("space"); }, "the attack asks for a target");
+  QTRY_COMPARE(focused(), QString("ボタン1"));
+  // Escape cancels the choice, as キャンセル does.
+  press("Escape");
+  QTRY_VERIFY(!app_->front()->isShown(*app_->front()->find("ボタン1")));
+  QTRY_COMPARE(focused(), QString("普通攻撃"));
+
+  keys_ = 0;
+  expectSpoken([this] { press("space"); }, "the attack asks for a target");
+  expectSpoken([this] { press("space"); }, "the hero attacks");
+  QTRY_COMPARE(focused(), QString("防御へ"));
+  expectSpoken([this] { press("space"); }, "the monsters attack");
+  QTRY_COMPARE(focused(), QString("防御終了"));
+  expectSpoken([this] { press("space"); }, "the turn ends");
+  QTRY_COMPARE(focused(), QString("普通攻撃"));
+  QCOMPARE(keys_, 4);
+  qInfo("key presses for a plain attack turn: %d", keys_);
+
+  // A failed flight and the monsters' turn, pressed through AT-SPI.
+  expectSpoken([this] { pressThroughAtspi("逃げる"); }, "the flight fails");
+  QTRY_COMPARE(messageLines().front(), QString("逃げられなかった・・・"));
+  expectSpoken([this] { pressThroughAtspi("次へ"); }, "the monsters attack");
+  expectSpoken([this] { pressThroughAtspi("次へ"); }, "the turn ends");
+
+  // An attack on the right-hand slime, through AT-SPI, by the name that tells it apart.
+  expectSpoken([this] { pressThroughAtspi("普通攻撃"); }, "the attack asks for a target");
+  QVERIFY(atspi({"controls", QCoreApplication::applicationName()})
+              .contains("push button\t右のスライム\tPress,SetFocus"));
+  expectSpoken([this] { pressThroughAtspi("右のスライム"); }, "the hero attacks");
+  expectSpoken([this] { pressThroughAtspi("次へ"); }, "the monsters attack");
+  expectSpoken([this] { pressThroughAtspi("次へ"); }, "the turn ends");
+
+  // The last slime by keys, then the victory and the level it brings.
+  QTRY_COMPARE(focused(), QString("普通攻撃"));
+  expectSpoken([this] { press("space"); }, "the attack asks for a target");
+  expectSpoken([this] { press("space"); }, "the last slime falls");
+  QTRY_COMPARE(focused(), QString("戦闘終了ボタン"));
+  expectSpoken([this] { press("space"); }, "the victory");
+  QVERIFY(messageLines().join(' ').contains("経験値を得た"));
+  qInfo("battle messages spoken: %d of %d shown; the longest wait for speech: %lld ms",
+        linesSpoken_, linesShown_, longestWaitMs_);
+  desktop_.reset();
+  app_.reset();
+}
+
+QTEST_MAIN(ScreenReaderTest)
+#include "screen_reader_test.moc"

@@ -6,25 +6,26 @@
 #include <string_view>
 
 #include "game/skills.h"
+#include "ui/control_name.h"
 
 namespace tv {
 
 struct AbilityIcon {
   IconCode code;
-  const char* control;  // named by the ability or element it stands for
+  ControlName control;  // named by the ability or element it stands for
   const char* picture;
 };
 
 inline constexpr std::array<AbilityIcon, 9> kAbilityIcons = {{
-    {kSword, "剣", "icon_sword"},
-    {kShield, "盾", "icon_shield"},
-    {kPunch, "パンチ", "icon_punch"},
-    {kKick, "キック", "icon_kick"},
-    {kFeint, "フェイント", "icon_feint"},
-    {kFire, "火", "icon_fire"},
-    {kWater, "水", "icon_water"},
-    {kWind, "風", "icon_wind"},
-    {kEarth, "土", "icon_earth"},
+    {kSword, ControlName{"剣"}, "icon_sword"},
+    {kShield, ControlName{"盾"}, "icon_shield"},
+    {kPunch, ControlName{"パンチ"}, "icon_punch"},
+    {kKick, ControlName{"キック"}, "icon_kick"},
+    {kFeint, ControlName{"フェイント"}, "icon_feint"},
+    {kFire, ControlName{"火"}, "icon_fire"},
+    {kWater, ControlName{"水"}, "icon_water"},
+    {kWind, ControlName{"風"}, "icon_wind"},
+    {kEarth, ControlName{"土"}, "icon_earth"},
 }};
 
 // The code of the icon control with this name; kNoIcon for any other control.

@@ -13,29 +13,32 @@ const char* sexCaption(int sex) {
   }
 }
 
-void GameScreen::addPortraits(Rect rect, const std::string& frame) {
+void GameScreen::addPortraits(Rect rect, std::optional<ControlName> frame) {
   for (int n = 1; n <= 9; ++n) {
-    add(picture("顔絵表示" + decimal(n), rect, "portrait_" + decimal(n))
-            .spokenAs("顔絵" + decimal(n))
-            .hidden()
-            .in(frame));
+    Control portrait = picture(hero::kPortraits[n - 1], rect, "portrait_" + decimal(n))
+                           .spokenAs("顔絵" + decimal(n))
+                           .hidden();
+    if (frame) portrait.in(*frame);
+    add(std::move(portrait));
   }
 }
 
 void GameScreen::showPortrait() {
-  for (int n = 1; n <= 9; ++n) setVisible("顔絵表示" + decimal(n), record_[faceNo] == n);
+  for (int n = 1; n <= 9; ++n) setVisible(hero::kPortraits[n - 1], record_[faceNo] == n);
 }
 
 void GameScreen::showHeroPanel() {
   showPortrait();
-  if (find("名前")) setCaption("名前", record_.heroName);
-  if (const char* text = sexCaption(record_[sex]); text && find("性別")) setCaption("性別", text);
-  const std::pair<const char*, int> numbers[] = {
-      {"レベル", level},  {"現在HP表示", hp},    {"最大HP表示", maxHp},
-      {"現在MP表示", mp}, {"最大MP表示", maxMp},
+  if (has(hero::kName)) setCaption(hero::kName, record_.heroName);
+  if (const char* text = sexCaption(record_[sex]); text && has(hero::kSex)) {
+    setCaption(hero::kSex, text);
+  }
+  const std::pair<const ControlName&, Slot> numbers[] = {
+      {hero::kLevel, level}, {hero::kHp, hp},       {hero::kMaxHp, maxHp},
+      {hero::kMp, mp},       {hero::kMaxMp, maxMp},
   };
   for (const auto& [name, slot] : numbers) {
-    if (find(name)) setCaption(name, decimal(record_[slot]));
+    if (has(name)) setCaption(name, decimal(record_[slot]));
   }
 }
 

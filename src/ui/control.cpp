@@ -4,9 +4,9 @@ namespace tv {
 
 namespace {
 
-Control make(ControlKind kind, std::string name, Rect rect, std::string caption) {
+Control make(ControlKind kind, const ControlName& name, Rect rect, std::string caption) {
   Control c;
-  c.name = std::move(name);
+  c.name = name.view();
   c.kind = kind;
   c.rect = rect;
   c.caption = std::move(caption);
@@ -15,38 +15,38 @@ Control make(ControlKind kind, std::string name, Rect rect, std::string caption)
 
 }  // namespace
 
-Control label(std::string name, Rect rect, std::string caption) {
-  return make(ControlKind::Label, std::move(name), rect, std::move(caption));
+Control label(const ControlName& name, Rect rect, std::string caption) {
+  return make(ControlKind::Label, name, rect, std::move(caption));
 }
 
-Control picture(std::string name, Rect rect, std::string asset) {
-  Control c = make(ControlKind::Picture, std::move(name), rect, {});
+Control picture(const ControlName& name, Rect rect, std::string asset) {
+  Control c = make(ControlKind::Picture, name, rect, {});
   c.picture = std::move(asset);
   return c;
 }
 
-Control button(std::string name, Rect rect, std::string caption) {
-  return make(ControlKind::Button, std::move(name), rect, std::move(caption));
+Control button(const ControlName& name, Rect rect, std::string caption) {
+  return make(ControlKind::Button, name, rect, std::move(caption));
 }
 
-Control option(std::string name, Rect rect, std::string caption) {
-  return make(ControlKind::Option, std::move(name), rect, std::move(caption));
+Control option(const ControlName& name, Rect rect, std::string caption) {
+  return make(ControlKind::Option, name, rect, std::move(caption));
 }
 
-Control frame(std::string name, Rect rect, std::string caption) {
-  return make(ControlKind::Frame, std::move(name), rect, std::move(caption));
+Control frame(const ControlName& name, Rect rect, std::string caption) {
+  return make(ControlKind::Frame, name, rect, std::move(caption));
 }
 
-Control comboBox(std::string name, Rect rect, std::string text) {
-  return make(ControlKind::ComboBox, std::move(name), rect, std::move(text));
+Control comboBox(const ControlName& name, Rect rect, std::string text) {
+  return make(ControlKind::ComboBox, name, rect, std::move(text));
 }
 
-Control textBox(std::string name, Rect rect, std::string text) {
-  return make(ControlKind::TextBox, std::move(name), rect, std::move(text));
+Control textBox(const ControlName& name, Rect rect, std::string text) {
+  return make(ControlKind::TextBox, name, rect, std::move(text));
 }
 
-Control rectangle(std::string name, Rect rect, Color fill) {
-  Control c = make(ControlKind::Rectangle, std::move(name), rect, {});
+Control rectangle(const ControlName& name, Rect rect, Color fill) {
+  Control c = make(ControlKind::Rectangle, name, rect, {});
   c.back = fill;
   return c;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/control_name.h"
+
 namespace tv {
 
 enum class ControlKind {
@@ -131,8 +133,8 @@ struct Control {
     maxLength = characters;
     return *this;
   }
-  Control& in(std::string frame) {
-    parent = std::move(frame);
+  Control& in(const ControlName& frame) {
+    parent = frame.view();
     return *this;
   }
   Control& sized() {
@@ -173,13 +175,13 @@ struct Control {
   }
 };
 
-Control label(std::string name, Rect rect, std::string caption = {});
-Control picture(std::string name, Rect rect, std::string asset = {});
-Control button(std::string name, Rect rect, std::string caption);
-Control option(std::string name, Rect rect, std::string caption);
-Control frame(std::string name, Rect rect, std::string caption = {});
-Control comboBox(std::string name, Rect rect, std::string text = {});
-Control textBox(std::string name, Rect rect, std::string text = {});
-Control rectangle(std::string name, Rect rect, Color fill);
+Control label(const ControlName& name, Rect rect, std::string caption = {});
+Control picture(const ControlName& name, Rect rect, std::string asset = {});
+Control button(const ControlName& name, Rect rect, std::string caption);
+Control option(const ControlName& name, Rect rect, std::string caption);
+Control frame(const ControlName& name, Rect rect, std::string caption = {});
+Control comboBox(const ControlName& name, Rect rect, std::string text = {});
+Control textBox(const ControlName& name, Rect rect, std::string text = {});
+Control rectangle(const ControlName& name, Rect rect, Color fill);
 
 }  // namespace tv

@@ -36,7 +36,7 @@ const Control* Screen::find(std::string_view name) const {
   return it == index_.end() ? nullptr : &controls_[it->second];
 }
 
-Control& Screen::control(std::string_view name) {
+const Control& Screen::named(std::string_view name) const {
   const auto it = index_.find(name);
   if (it == index_.end()) {
     throw std::logic_error("no control " + std::string(name) + " on " + name_);
@@ -65,14 +65,14 @@ void Screen::add(Control control) {
   controls_.push_back(std::move(control));
 }
 
-void Screen::on(std::string controlName, std::function<void()> handler) {
-  // A handler for a control the table does not have could never run: a misspelt name.
-  control(controlName);
-  clickHandlers_[std::move(controlName)] = std::move(handler);
+void Screen::on(const ControlName& name, std::function<void()> handler) {
+  // A handler for a control the table does not have could never run.
+  named(name.view());
+  clickHandlers_[std::string(name.view())] = std::move(handler);
 }
 
 void Screen::click(std::string_view name) {
-  Control& clicked = control(name);
+  Control& clicked = named(name);
   if (!isShown(clicked) || !isActive(clicked)) return;
   if (clicked.kind == ControlKind::Option) {
     for (Control& other : controls_) {
@@ -100,7 +100,7 @@ void Screen::drop(std::string_view target, std::string_view source) {
 void Screen::dropped(std::string_view, std::string_view) {}
 
 void Screen::setText(std::string_view name, std::string text) {
-  Control& edited = control(name);
+  Control& edited = named(name);
   if (edited.kind != ControlKind::TextBox && edited.kind != ControlKind::ComboBox) return;
   if (!isShown(edited) || !isActive(edited)) return;
   edited.caption = std::move(text);

@@ -37,6 +37,8 @@ class Screen {
   Color background() const { return background_; }
 
   const std::vector<Control>& controls() const { return controls_; }
+  // The control of a name that came at run time (from a front end or a script); null if the
+  // screen has none of that name.
   const Control* find(std::string_view name) const;
   // Shown on screen: the control and every frame that holds it are visible.
   bool isShown(const Control& control) const;
@@ -74,19 +76,23 @@ class Screen {
   void add(std::array<Control, N> group) {
     for (Control& control : group) add(std::move(control));
   }
-  // The click handler of a control the screen has.
-  void on(std::string controlName, std::function<void()> handler);
-  Control& control(std::string_view name);
-  void setCaption(std::string_view name, std::string text) {
+  // The screen's own controls, named by its constants: the click handler of one, and one to
+  // read or change.
+  void on(const ControlName& name, std::function<void()> handler);
+  Control& control(const ControlName& name) { return named(name.view()); }
+  const Control& control(const ControlName& name) const { return named(name.view()); }
+  // The screen has a control of this name (screens that share code may lack one).
+  bool has(const ControlName& name) const { return find(name.view()) != nullptr; }
+  void setCaption(const ControlName& name, std::string text) {
     control(name).caption = std::move(text);
   }
   // What a screen reader names the control by, where its caption and tip do not say it.
   // Assigned in place: a name set again at every event reuses the room it had.
-  void setSpoken(std::string_view name, std::string_view text) {
+  void setSpoken(const ControlName& name, std::string_view text) {
     control(name).spoken.assign(text);
   }
-  void setVisible(std::string_view name, bool visible) { control(name).visible = visible; }
-  void setEnabled(std::string_view name, bool enabled) { control(name).enabled = enabled; }
+  void setVisible(const ControlName& name, bool visible) { control(name).visible = visible; }
+  void setEnabled(const ControlName& name, bool enabled) { control(name).enabled = enabled; }
   void setKeyPreview(bool on) { keyPreview_ = on; }
   void setBackground(Color color) { background_ = color; }
 
@@ -100,6 +106,12 @@ class Screen {
   GameState record_;
 
  private:
+  // The control of this name; a name the screen does not have is a fault in its code.
+  const Control& named(std::string_view name) const;
+  Control& named(std::string_view name) {
+    return const_cast<Control&>(static_cast<const Screen&>(*this).named(name));
+  }
+
   App& app_;
   ScreenId id_;
   std::string name_;

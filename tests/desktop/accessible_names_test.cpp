@@ -214,14 +214,15 @@ void AccessibleNamesTest::theMonstersAndTheirButtonsSayWhereTheyStand() {
   const char* places[] = {"左の", "中央の", "右の"};
   int standing = 0;
   for (size_t k = 0; k < 3; ++k) {
-    const char* picture = tv::battle::kMonsterPictures[k];
-    // A monster that does not stand there has no widget: its window makes one when first shown.
-    const tv::Screen& battle = *game.app.front();
-    if (!battle.isShown(*battle.find(picture))) continue;
+    const std::string picture(tv::battle::kMonsterPictures[k].view());
+    const std::string button(tv::battle::kTargetButtons[k].view());
+    const auto* widget = game.window()->findChild<QWidget*>(QString::fromStdString(picture));
+    // A monster that never stood on the field has no widget yet.
+    if (!widget || !widget->isVisibleTo(game.window())) continue;
     ++standing;
-    const std::string monster = game.app.front()->find(tv::battle::kTargetButtons[k])->caption;
-    QCOMPARE(game.nameOf(picture), places[k] + QString::fromStdString(monster));
-    QCOMPARE(game.nameOf(tv::battle::kTargetButtons[k]), game.nameOf(picture));
+    const std::string monster = game.app.front()->find(button)->caption;
+    QCOMPARE(game.nameOf(picture.c_str()), places[k] + QString::fromStdString(monster));
+    QCOMPARE(game.nameOf(button.c_str()), game.nameOf(picture.c_str()));
   }
   QVERIFY(standing > 0);
 }
@@ -230,7 +231,10 @@ void AccessibleNamesTest::theSkillListReadsEachRecipeIcon() {
   Game game;
   game.open("スキル表示");
   QStringList iconNames;
-  for (const auto& icon : tv::kAbilityIcons) iconNames << QString::fromUtf8(icon.control);
+  for (const auto& icon : tv::kAbilityIcons) {
+    const std::string_view name = icon.control.view();
+    iconNames << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  }
   for (const char* icon : {"技A1", "技A2", "技A3"}) QVERIFY(iconNames.contains(game.nameOf(icon)));
 }
 

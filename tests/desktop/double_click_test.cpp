@@ -21,16 +21,16 @@ class Steps : public tv::Screen {
   static inline std::vector<std::string> events;
 
   explicit Steps(tv::App& app) : Screen(app, "Steps", "Steps", 3000, 3000) {
-    add(tv::button("First", {150, 150, 1500, 450}, "次へ"));
-    add(tv::button("Second", {150, 150, 1500, 450}, "次へ").hidden());
-    add(tv::button("Shop", {150, 1500, 1500, 450}, "買う"));
-    on("First", [this] {
+    add(tv::button(tv::ControlName{"First"}, {150, 150, 1500, 450}, "次へ"));
+    add(tv::button(tv::ControlName{"Second"}, {150, 150, 1500, 450}, "次へ").hidden());
+    add(tv::button(tv::ControlName{"Shop"}, {150, 1500, 1500, 450}, "買う"));
+    on(tv::ControlName{"First"}, [this] {
       events.push_back("First");
-      setVisible("First", false);
-      setVisible("Second", true);
+      setVisible(tv::ControlName{"First"}, false);
+      setVisible(tv::ControlName{"Second"}, true);
     });
-    on("Second", [] { events.push_back("Second"); });
-    on("Shop", [] { events.push_back("Shop"); });
+    on(tv::ControlName{"Second"}, [] { events.push_back("Second"); });
+    on(tv::ControlName{"Shop"}, [] { events.push_back("Shop"); });
   }
 };
 

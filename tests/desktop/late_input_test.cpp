@@ -31,11 +31,11 @@ class Relay : public tv::Screen {
 
   Relay(tv::App& app, const char* name, const char* next)
       : Screen(app, name, name, 3000, 3000), next_(next) {
-    add(tv::picture("Icon", {150, 150, 750, 750}, "icon_fire").dragSource());
-    add(tv::picture("Area", {1500, 150, 750, 750}).dropArea());
-    add(tv::button("Go", {150, 1500, 1500, 450}, "go"));
-    add(tv::textBox("Box", {150, 2100, 1500, 330}));
-    on("Go", [this] {
+    add(tv::picture(tv::ControlName{"Icon"}, {150, 150, 750, 750}, "icon_fire").dragSource());
+    add(tv::picture(tv::ControlName{"Area"}, {1500, 150, 750, 750}).dropArea());
+    add(tv::button(tv::ControlName{"Go"}, {150, 1500, 1500, 450}, "go"));
+    add(tv::textBox(tv::ControlName{"Box"}, {150, 2100, 1500, 330}));
+    on(tv::ControlName{"Go"}, [this] {
       events.push_back("go from " + this->name());
       this->app().close(*this);
       this->app().open(next_);

@@ -23,18 +23,18 @@ class Probe : public tv::Screen {
   static inline std::vector<std::string> events;
 
   explicit Probe(tv::App& app) : Screen(app, "Probe", "Probe", 3000, 3000) {
-    add(tv::picture("Icon", {150, 150, 750, 750}, "icon_fire").dragSource());
-    add(tv::picture("Area", {1500, 150, 750, 750}).dropArea());
-    add(tv::button("Button", {150, 1500, 1500, 450}, "A & B"));
-    add(tv::label("Text", {150, 2100, 2700, 300}, "<b>名前</b>"));
-    add(tv::button("Tell", {1800, 1500, 1050, 450}, "tell"));
-    on("Tell", [this] {
-      setCaption("Text", "途中");
+    add(tv::picture(tv::ControlName{"Icon"}, {150, 150, 750, 750}, "icon_fire").dragSource());
+    add(tv::picture(tv::ControlName{"Area"}, {1500, 150, 750, 750}).dropArea());
+    add(tv::button(tv::ControlName{"Button"}, {150, 1500, 1500, 450}, "A & B"));
+    add(tv::label(tv::ControlName{"Text"}, {150, 2100, 2700, 300}, "<b>名前</b>"));
+    add(tv::button(tv::ControlName{"Tell"}, {1800, 1500, 1050, 450}, "tell"));
+    on(tv::ControlName{"Tell"}, [this] {
+      setCaption(tv::ControlName{"Text"}, "途中");
       this->app().dialogs().message("箱");
-      setCaption("Text", "後");
+      setCaption(tv::ControlName{"Text"}, "後");
     });
-    on("Icon", [] { events.push_back("click Icon"); });
-    on("Button", [] { events.push_back("click Button"); });
+    on(tv::ControlName{"Icon"}, [] { events.push_back("click Icon"); });
+    on(tv::ControlName{"Button"}, [] { events.push_back("click Button"); });
     setKeyPreview(true);
   }
   void keyDown(int code, int shift) override {

@@ -146,8 +146,8 @@ QString ScreenReaderTest::focused() const {
 QStringList ScreenReaderTest::messageLines() const {
   QStringList lines;
   const tv::Screen* battle = app_->front();
-  for (const char* line : tv::battle::kMessageLines) {
-    lines << (battle ? fromStd(battle->find(line)->caption) : QString());
+  for (const tv::ControlName& line : tv::battle::kMessageLines) {
+    lines << (battle ? fromStd(battle->find(line.view())->caption) : QString());
   }
   return lines;
 }

@@ -18,21 +18,21 @@ class Relay : public Screen {
   Relay(App& app, const char* name, const char* next)
       : Screen(app, name, name, 1500, 1500), next_(next) {
     ++alive;
-    add(button("Go", {0, 0, 750, 375}, "go"));
-    add(button("Quit", {0, 375, 750, 375}, "quit"));
-    add(button("Hidden", {0, 750, 750, 375}, "hidden").hidden());
-    add(frame("Frame", {750, 0, 750, 1500}).disabled());
-    add(option("A", {0, 0, 600, 300}, "a").in("Frame").checked());
-    add(option("B", {0, 300, 600, 300}, "b").in("Frame"));
-    on("Go", [this] {
+    add(button(ControlName{"Go"}, {0, 0, 750, 375}, "go"));
+    add(button(ControlName{"Quit"}, {0, 375, 750, 375}, "quit"));
+    add(button(ControlName{"Hidden"}, {0, 750, 750, 375}, "hidden").hidden());
+    add(frame(ControlName{"Frame"}, {750, 0, 750, 1500}).disabled());
+    add(option(ControlName{"A"}, {0, 0, 600, 300}, "a").in(ControlName{"Frame"}).checked());
+    add(option(ControlName{"B"}, {0, 300, 600, 300}, "b").in(ControlName{"Frame"}));
+    on(ControlName{"Go"}, [this] {
       this->app().close(*this);
       this->app().open(next_);
       // Still here: the hand-off waits until this handler has returned.
-      setCaption("Go", "still alive");
+      setCaption(ControlName{"Go"}, "still alive");
       ++clicksSeen;
     });
-    on("Quit", [this] { this->app().endProgram(); });
-    on("Hidden", [this] { ++clicksSeen; });
+    on(ControlName{"Quit"}, [this] { this->app().endProgram(); });
+    on(ControlName{"Hidden"}, [this] { ++clicksSeen; });
   }
   ~Relay() override { --alive; }
   void load() override { ++loads; }
@@ -112,13 +112,13 @@ TEST_F(AppTest, EndingAndClosingTheLastScreen) {
   EXPECT_EQ(Relay::alive, 0);
 }
 
-// A handler under a misspelt control name could never run: the screen refuses it at once.
+// A handler for a name the screen's table lacks could never run: the screen refuses it at once.
 TEST_F(AppTest, AHandlerForAControlTheScreenLacksIsRefused) {
   struct Misspelt : Screen {
     explicit Misspelt(App& app) : Screen(app, "Misspelt", "Misspelt", 1500, 1500) {
-      add(button("Go", {0, 0, 750, 375}, "go"));
-      on("Go", [] {});
-      on("G0", [] {});
+      add(button(ControlName{"Go"}, {0, 0, 750, 375}, "go"));
+      on(ControlName{"Go"}, [] {});
+      on(ControlName{"G0"}, [] {});
     }
   };
   App& app = game_.app();

@@ -30,7 +30,7 @@ const DropAreaNames& dropAreaNames() {
       auto& row = all[static_cast<size_t>(k - 1)];
       row.front() = area + "空き";
       for (size_t i = 0; i < kAbilityIcons.size(); ++i)
-        row[1 + i] = area + kAbilityIcons[i].control;
+        row[1 + i] = area + std::string(kAbilityIcons[i].control.view());
       row.back() = area;
     }
     return all;
@@ -60,36 +60,36 @@ void BattleScreen::load() {
 
 void BattleScreen::connectHandlers() {
   // Every command of the battle is followed by showing the battle.
-  auto command = [this](const char* control, auto act) {
+  auto command = [this](const ControlName& control, auto act) {
     on(control, [this, act] {
       act();
       present();
     });
   };
-  command("普通攻撃", [this] { chooseAttackTarget(battle_); });
-  command("スキル攻撃", [this] { chooseAttackTarget(battle_); });
-  command("ためる", [this] { chargeOverbreak(battle_, record_, app().random()); });
-  command("アイテム", [this] { openPotions(battle_); });
-  command("説得", [this] { choosePersuasionTarget(battle_); });
-  command("逃げる", [this] { tryToFlee(battle_, record_, app().random()); });
+  command(kAttack, [this] { chooseAttackTarget(battle_); });
+  command(kSkillAttack, [this] { chooseAttackTarget(battle_); });
+  command(kCharge, [this] { chargeOverbreak(battle_, record_, app().random()); });
+  command(kItemCommand, [this] { openPotions(battle_); });
+  command(kPersuade, [this] { choosePersuasionTarget(battle_); });
+  command(kFlee, [this] { tryToFlee(battle_, record_, app().random()); });
   for (int k = 1; k <= 3; ++k) {
     command(kTargetButtons[k - 1],
             [this, k] { attackMonster(battle_, record_, k, app().random()); });
     command(kPersuadeButtons[k - 1], [this, k] { persuade(battle_, record_, k, app().random()); });
   }
-  command("ボタンキャンセル", [this] { cancelChoice(battle_); });
-  command("アイテムキャンセル", [this] { closePotions(battle_); });
+  command(kCancelChoice, [this] { cancelChoice(battle_); });
+  command(kPotionCancel, [this] { closePotions(battle_); });
   for (size_t i = 0; i < kPotionIcons.size(); ++i) {
     command(kPotionIcons[i].control,
             [this, i] { drinkPotion(battle_, record_, static_cast<int>(i), app().random()); });
   }
-  command("防御へ", [this] { monstersAttack(battle_, record_, app().random()); });
-  command("防御終了", [this] { endMonstersTurn(battle_, record_); });
-  command("全体攻撃", [this] { allOutAttack(battle_, record_, app().random()); });
-  command("説得終了", [this] { endPersuasion(battle_); });
-  command("アイテム終了", [this] { closePotions(battle_); });
-  command("ボタンスキル発動", [this] { fireSkill(battle_, record_); });
-  on("戦闘終了ボタン", [this] {
+  command(kToDefence, [this] { monstersAttack(battle_, record_, app().random()); });
+  command(kDefenceEnd, [this] { endMonstersTurn(battle_, record_); });
+  command(kAllOutAttack, [this] { allOutAttack(battle_, record_, app().random()); });
+  command(kPersuasionEnd, [this] { endPersuasion(battle_); });
+  command(kPotionEnd, [this] { closePotions(battle_); });
+  command(kFireSkill, [this] { fireSkill(battle_, record_); });
+  on(kVictory, [this] {
     payVictory(battle_, record_, app().random());
     showHeroPanel();
     present();
@@ -97,16 +97,14 @@ void BattleScreen::connectHandlers() {
     victorySaved(battle_);
     present();
   });
-  on("逃げ成功", [this] { leave(); });
-  on("戦闘終了ボタン2", [this] { leave(); });
-  on("終了", [this] { giveUp(); });
+  on(kFled, [this] { leave(); });
+  on(kLeave, [this] { leave(); });
+  on(kGiveUp, [this] { giveUp(); });
 }
 
 void BattleScreen::dropped(std::string_view target, std::string_view source) {
   for (int k = 1; k <= 3; ++k) {
-    if (target != kDropAreas[k - 1]) continue;
-    control(target).picture = control(source).picture;
-    dropIcon(battle_, k, iconCodeOf(source));
+    if (target == kDropAreas[k - 1]) dropIcon(battle_, k, iconCodeOf(source));
   }
   present();
 }
@@ -125,7 +123,7 @@ void BattleScreen::placeMonsters() {
     spot.rect.left = kMonsterBoxLeft[k - 1] + (kMonsterBoxWidth[k - 1] - look.rect.width) / 2;
     spot.rect.top = kMonsterBoxTop + kMonsterBoxHeight - look.rect.height;
   }
-  if (!battle_.canFlee) setVisible("逃げる", false);
+  if (!battle_.canFlee) setVisible(kFlee, false);
 }
 
 void BattleScreen::present() {
@@ -133,12 +131,14 @@ void BattleScreen::present() {
   for (size_t line = 0; line < kMessageLines.size(); ++line) {
     setCaption(kMessageLines[line], battle_.messages[line]);
   }
-  // An emptied drop area takes the empty picture of Image4.
+  // Each drop area shows the icon the word holds there, or nothing while it is empty.
   for (int k = 1; k <= 3; ++k) {
-    if (!battle_.wordFilled[k - 1]) control(kDropAreas[k - 1]).picture = find("Image4")->picture;
+    control(kDropAreas[k - 1])
+        .picture.assign(battle_.wordFilled[k - 1] ? iconPicture(IconCode{battle_.word[k - 1]})
+                                                  : "");
     setSpoken(kDropAreas[k - 1], spokenDropArea(battle_, k));
   }
-  setVisible("ボタンスキル発動", battle_.wordComplete());
+  setVisible(kFireSkill, battle_.wordComplete());
   setCommandsEnabled(phase.commandsOpen);
 
   for (int k = 1; k <= 3; ++k) {
@@ -147,7 +147,7 @@ void BattleScreen::present() {
     const bool target = monster.alive && phase.choice == BattleChoice::Target;
     const bool persuaded = monster.alive && phase.choice == BattleChoice::Persuasion;
     // The buttons show the name and are read with the monster's place: three slimes differ.
-    const std::string& spoken = find(kMonsterPictures[k - 1])->spoken;
+    const std::string& spoken = control(kMonsterPictures[k - 1]).spoken;
     if (target) {
       setCaption(kTargetButtons[k - 1], monster.name);
       setSpoken(kTargetButtons[k - 1], spoken);
@@ -159,7 +159,7 @@ void BattleScreen::present() {
     setVisible(kTargetButtons[k - 1], target);
     setVisible(kPersuadeButtons[k - 1], persuaded);
   }
-  setVisible("ボタンキャンセル",
+  setVisible(kCancelChoice,
              phase.choice == BattleChoice::Target || phase.choice == BattleChoice::Persuasion);
   if (phase.choice == BattleChoice::Potion) {
     for (size_t i = 0; i < kPotions.size(); ++i) {
@@ -170,27 +170,27 @@ void BattleScreen::present() {
   setPotionPanelVisible(phase.choice == BattleChoice::Potion);
 
   for (const NextButton& button : kNextButtons) setVisible(button.name, phase.next == button.step);
-  setVisible("ゲームオーバー", phase.defeated);
-  setVisible("終了", phase.defeated);
+  setVisible(kGameOver, phase.defeated);
+  setVisible(kGiveUp, phase.defeated);
 
-  setCaption("オーバーブレイク", decimal(battle_.overbreak));
-  setCaption("現在HP表示", decimal(record_[hp]));
-  setCaption("現在MP表示", decimal(record_[mp]));
+  setCaption(kOverbreak, decimal(battle_.overbreak));
+  setCaption(hero::kHp, decimal(record_[hp]));
+  setCaption(hero::kMp, decimal(record_[mp]));
 }
 
 void BattleScreen::setCommandsEnabled(bool enabled) {
   for (const auto& icon : kAbilityIcons) setEnabled(icon.control, enabled);
-  for (const char* command : kCommandPictures) setEnabled(command, enabled);
+  for (const ControlName& command : kCommandPictures) setEnabled(command, enabled);
 }
 
 void BattleScreen::setPotionPanelVisible(bool visible) {
-  setVisible("アイテムシェイプ", visible);
-  setVisible("アイテムラベル", visible);
+  setVisible(kPotionPanel, visible);
+  setVisible(kPotionTitle, visible);
   for (const PotionIcon& icon : kPotionIcons) {
     setVisible(icon.control, visible);
     setVisible(icon.countLabel, visible);
   }
-  setVisible("アイテムキャンセル", visible);
+  setVisible(kPotionCancel, visible);
 }
 
 void BattleScreen::leave() {

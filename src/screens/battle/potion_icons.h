@@ -4,21 +4,22 @@
 #include <array>
 
 #include "game/potions.h"
+#include "ui/control_name.h"
 
 namespace tv {
 
 struct PotionIcon {
-  const char* control;
-  const char* countLabel;
+  ControlName control;
+  ControlName countLabel;
 };
 
 inline constexpr std::array<PotionIcon, kPotions.size()> kPotionIcons = {{
-    {"薬A", "薬Aラベル"},
-    {"薬B", "薬Bラベル"},
-    {"薬C", "薬Cラベル"},
-    {"魔法薬A", "魔法薬Aラベル"},
-    {"魔法薬B", "魔法薬Bラベル"},
-    {"魔法薬C", "魔法薬Cラベル"},
+    {ControlName{"薬A"}, ControlName{"薬Aラベル"}},
+    {ControlName{"薬B"}, ControlName{"薬Bラベル"}},
+    {ControlName{"薬C"}, ControlName{"薬Cラベル"}},
+    {ControlName{"魔法薬A"}, ControlName{"魔法薬Aラベル"}},
+    {ControlName{"魔法薬B"}, ControlName{"魔法薬Bラベル"}},
+    {ControlName{"魔法薬C"}, ControlName{"魔法薬Cラベル"}},
 }};
 
 }  // namespace tv

@@ -8,10 +8,11 @@ namespace tv {
 
 namespace {
 
-constexpr const char* kMessageLines[] = {"メッセージ1", "メッセージ2", "メッセージ3",
-                                         "メッセージ4"};
+constexpr auto kMessageLines = numberedNames<4>(ControlName{"メッセージ"});
+constexpr ControlName kStatus{"Image1"};
+constexpr ControlName kSaveAndQuit{"Image2"};
 // The pictures and the view that stop reacting while an encounter or a message is pending.
-constexpr const char* kPanelControls[] = {"Image1", "Image2", cave::kView};
+constexpr std::array<ControlName, 3> kPanelControls = {kStatus, kSaveAndQuit, cave::kView};
 
 constexpr Color kViewGrey = Color::rgb24(0x808080);
 constexpr Color kLightBlue = Color::rgb24(0x8080FF);
@@ -22,7 +23,8 @@ constexpr Color kLightGreen = Color::rgb24(0x80FF80);
 
 CaveScreen::CaveScreen(App& app) : GameScreen(app, screens::kCave, "精霊の洞窟", 6765, 5790) {
   setBackground(kBlack);
-  add(label("洞窟名label", {240, 240, 3150, 240}, " 精霊の洞窟").colors(kWhite, kWorkspace));
+  add(label(ControlName{"洞窟名label"}, {240, 240, 3150, 240}, " 精霊の洞窟")
+          .colors(kWhite, kWorkspace));
   add(label(cave::kView, {240, 600, 3150, 3150}).colors(kBlack, kViewGrey).bold().sized());
   add(label(cave::kFloorLabel, {3600, 240, 975, 255}, "地下 1 階")
           .colors(kWhite, kWorkspace)
@@ -34,38 +36,40 @@ CaveScreen::CaveScreen(App& app) : GameScreen(app, screens::kCave, "精霊の洞
           .colors(kWhite, kWorkspace)
           .aligned(Align::Center));
   // The two pictures are read by the captions under them.
-  add(picture("Image1", {3600, 1440, 495, 495}, "icon_status").spokenAs("ステータス"));
-  add(label("Label1", {3600, 2040, 810, 180}, "ステータス").colors(kWhite, kNoColor));
-  add(picture("Image2", {3600, 2400, 495, 495}, "icon_save_quit").spokenAs("保存終了"));
-  add(label("Label2", {3600, 3000, 720, 180}, "保存終了").colors(kWhite, kNoColor));
+  add(picture(kStatus, {3600, 1440, 495, 495}, "icon_status").spokenAs("ステータス"));
+  add(label(ControlName{"Label1"}, {3600, 2040, 810, 180}, "ステータス").colors(kWhite, kNoColor));
+  add(picture(kSaveAndQuit, {3600, 2400, 495, 495}, "icon_save_quit").spokenAs("保存終了"));
+  add(label(ControlName{"Label2"}, {3600, 3000, 720, 180}, "保存終了").colors(kWhite, kNoColor));
 
-  add(rectangle("Shape1", {4680, 240, 1815, 2175}, kLightBlue));
+  add(rectangle(ControlName{"Shape1"}, {4680, 240, 1815, 2175}, kLightBlue));
   addPortraits({4920, 360, 1305, 1305});
-  add(label("名前", {4800, 1800, 1545, 255}).aligned(Align::Center));
-  add(label("性別", {5160, 2160, 855, 180}, "性別 ："));
-  add(rectangle("Shape6", {4680, 2520, 1815, 375}, kLightCyan));
+  add(label(hero::kName, {4800, 1800, 1545, 255}).aligned(Align::Center));
+  add(label(hero::kSex, {5160, 2160, 855, 180}, "性別 ："));
+  add(rectangle(ControlName{"Shape6"}, {4680, 2520, 1815, 375}, kLightCyan));
   // The level grows with the hero: its label sizes itself to its text.
-  add(label("レベルlabel", {5040, 2640, 585, 180}, "レベル：").sized());
-  add(label("レベル", {5880, 2640, 90, 180}, "0").aligned(Align::Center).sized());
-  add(rectangle("Shape2", {4680, 3000, 1815, 735}, kLightGreen));
+  add(label(ControlName{"レベルlabel"}, {5040, 2640, 585, 180}, "レベル：").sized());
+  add(label(hero::kLevel, {5880, 2640, 90, 180}, "0").aligned(Align::Center).sized());
+  add(rectangle(ControlName{"Shape2"}, {4680, 3000, 1815, 735}, kLightGreen));
   // HP and MP up to 32767 of 32767: each figure has room for five digits, clear of the slash.
-  add(label("HPlabel", {4770, 3120, 360, 225}, "ＨＰ："));
-  add(label("現在HP表示", {5100, 3120, 600, 240}, "000").aligned(Align::Right));
-  add(label("スラッシュ1", {5700, 3120, 150, 240}, "/").aligned(Align::Center));
-  add(label("最大HP表示", {5850, 3120, 600, 240}, "000"));
-  add(label("MPlabel", {4770, 3480, 390, 180}, "ＭＰ："));
-  add(label("現在MP表示", {5100, 3480, 600, 240}, "000").aligned(Align::Right));
-  add(label("スラッシュ2", {5700, 3480, 150, 240}, "/").aligned(Align::Center));
-  add(label("最大MP表示", {5850, 3480, 600, 240}, "000"));
+  add(label(ControlName{"HPlabel"}, {4770, 3120, 360, 225}, "ＨＰ："));
+  add(label(hero::kHp, {5100, 3120, 600, 240}, "000").aligned(Align::Right));
+  add(label(ControlName{"スラッシュ1"}, {5700, 3120, 150, 240}, "/").aligned(Align::Center));
+  add(label(hero::kMaxHp, {5850, 3120, 600, 240}, "000"));
+  add(label(ControlName{"MPlabel"}, {4770, 3480, 390, 180}, "ＭＰ："));
+  add(label(hero::kMp, {5100, 3480, 600, 240}, "000").aligned(Align::Right));
+  add(label(ControlName{"スラッシュ2"}, {5700, 3480, 150, 240}, "/").aligned(Align::Center));
+  add(label(hero::kMaxMp, {5850, 3480, 600, 240}, "000"));
 
-  add(label("メッセージボックス", {240, 3960, 6255, 1455}).colors(kNoColor, kButtonShadow));
+  add(label(ControlName{"メッセージボックス"}, {240, 3960, 6255, 1455})
+          .colors(kNoColor, kButtonShadow));
   for (int i = 0; i < 4; ++i) {
     add(label(kMessageLines[i], {360, 4080 + 240 * i, 6015, 255})
             .colors(kWhite, kNoColor)
             .withFont(theme::kGothic, 11.25, true)
             .announcedWhenChanged());
   }
-  for (const char* name : {cave::kBossButton, cave::kEndMessageButton, cave::kEncounterButton}) {
+  for (const ControlName& name :
+       {cave::kBossButton, cave::kEndMessageButton, cave::kEncounterButton}) {
     add(button(name, {5280, 4920, 1095, 375}, "決定").hidden());
   }
 
@@ -79,8 +83,8 @@ CaveScreen::CaveScreen(App& app) : GameScreen(app, screens::kCave, "精霊の洞
     closeMessage(cave_);
     present();
   });
-  on("Image1", [this] { leaveFor(screens::kStatus); });
-  on("Image2", [this] { saveAndQuit(); });
+  on(kStatus, [this] { leaveFor(screens::kStatus); });
+  on(kSaveAndQuit, [this] { saveAndQuit(); });
 }
 
 void CaveScreen::load() {
@@ -136,7 +140,7 @@ void CaveScreen::present() {
   setCaption(cave::kFloorLabel, "地下 " + decimal(cave_.floor) + " 階");
   setCaption(cave::kColumnLabel, "X = " + decimal(cave_.shownX));
   setCaption(cave::kRowLabel, "Y = " + decimal(cave_.shownY));
-  for (const char* name : kPanelControls) setEnabled(name, cave_.panelOpen);
+  for (const ControlName& name : kPanelControls) setEnabled(name, cave_.panelOpen);
   setVisible(cave::kEncounterButton, cave_.encounterShown);
   setVisible(cave::kBossButton, cave_.bossShown);
   setVisible(cave::kEndMessageButton, cave_.endMessageShown);

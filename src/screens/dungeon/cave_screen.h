@@ -10,13 +10,13 @@ namespace tv {
 namespace cave {
 
 // Controls the walking, the storyline's cells and the dialogs all write.
-inline constexpr const char* kView = "マップメイン画面";
-inline constexpr const char* kFloorLabel = "階数label";
-inline constexpr const char* kColumnLabel = "横座標label";
-inline constexpr const char* kRowLabel = "縦座標label";
-inline constexpr const char* kEncounterButton = "決定ボタン";
-inline constexpr const char* kBossButton = "ボス戦闘へ";
-inline constexpr const char* kEndMessageButton = "メッセージ終了";
+inline constexpr ControlName kView{"マップメイン画面"};
+inline constexpr ControlName kFloorLabel{"階数label"};
+inline constexpr ControlName kColumnLabel{"横座標label"};
+inline constexpr ControlName kRowLabel{"縦座標label"};
+inline constexpr ControlName kEncounterButton{"決定ボタン"};
+inline constexpr ControlName kBossButton{"ボス戦闘へ"};
+inline constexpr ControlName kEndMessageButton{"メッセージ終了"};
 
 }  // namespace cave
 

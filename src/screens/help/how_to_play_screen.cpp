@@ -13,8 +13,12 @@
 namespace tv {
 
 const HowToPlayTopic kHowToPlayTopics[6] = {
-    {"操作", "操作の説明"}, {"戦闘", "戦闘の説明"}, {"スキル", "スキル表示の説明"},
-    {"説得", "説得の説明"}, {"薬", "薬の説明"},     {"洞窟", "洞窟の記号の説明"},
+    {ControlName{"操作"}, "操作の説明"},
+    {ControlName{"戦闘"}, "戦闘の説明"},
+    {ControlName{"スキル"}, "スキル表示の説明"},
+    {ControlName{"説得"}, "説得の説明"},
+    {ControlName{"薬"}, "薬の説明"},
+    {ControlName{"洞窟"}, "洞窟の記号の説明"},
 };
 
 namespace {
@@ -109,7 +113,7 @@ std::string exampleText(const Skill& skill) {
   std::string spelling;
   for (IconCode code : skill.word) {
     if (!spelling.empty()) spelling += "＋";
-    spelling += abilityIcon(code)->control;
+    spelling += abilityIcon(code)->control.view();
   }
   return spelling + "　→　" + skill.nameInList() + "（ＭＰ" + decimal(skill.mp) + "）";
 }
@@ -119,19 +123,20 @@ std::string exampleText(const Skill& skill) {
 HowToPlayScreen::HowToPlayScreen(App& app)
     : Screen(app, screens::kHowToPlay, "遊び方", px(600), px(440)) {
   setBackground(theme::kNight);
-  add(label("見出し", {px(24), px(12), px(300), px(36)}, "遊び方")
+  add(label(ControlName{"見出し"}, {px(24), px(12), px(300), px(36)}, "遊び方")
           .withFont(theme::kMincho, 18, true)
           .colors(theme::kGold, kNoColor));
   for (size_t i = 0; i < std::size(kHowToPlayTopics); ++i) {
     Rect place = kTabFirst;
     place.left += kTabStep * static_cast<int>(i);
-    add(label(kHowToPlayTopics[i].tab, place, kHowToPlayTopics[i].tab)
+    const ControlName& tab = kHowToPlayTopics[i].tab;
+    add(label(tab, place, std::string(tab.view()))
             .withFont(theme::kGothic, 11, true)
             .aligned(Align::Center)
             .spokenAs(kHowToPlayTopics[i].spoken));
-    on(kHowToPlayTopics[i].tab, [this, i] { showTopic(i); });
+    on(tab, [this, i] { showTopic(i); });
   }
-  add(rectangle("本文の枠", {px(24), px(96), px(552), px(280)}, theme::kDusk));
+  add(rectangle(ControlName{"本文の枠"}, {px(24), px(96), px(552), px(280)}, theme::kDusk));
   add(label(kBody, {px(40), px(108), px(520), px(256)})
           .withFont(theme::kGothic, 10)
           .colors(theme::kParchment, kNoColor));
@@ -149,7 +154,7 @@ void HowToPlayScreen::addExample() {
     add(picture(kExampleIcons[k],
                 {px(48) + px(58) * static_cast<int>(k), px(306), kIconSize, kIconSize},
                 iconPicture(skill.word[k]))
-            .spokenAs(abilityIcon(skill.word[k])->control));
+            .spokenAs(std::string(abilityIcon(skill.word[k])->control.view())));
   }
   add(label(kExampleText, {px(230), px(322), px(330), px(24)}, exampleText(skill))
           .withFont(theme::kGothic, 11, true)
@@ -166,7 +171,7 @@ void HowToPlayScreen::showTopic(size_t index) {
                i == index ? theme::kGold : theme::kDusk);
   }
   const bool example = index == 1;
-  for (const char* icon : kExampleIcons) setVisible(icon, example);
+  for (const ControlName& icon : kExampleIcons) setVisible(icon, example);
   setVisible(kExampleText, example);
 }
 

@@ -20,17 +20,17 @@ class HowToPlayScreen : public Screen {
 
 // The topics' tab controls, in order: 操作, 戦闘, スキル, 説得, 薬, 洞窟.
 struct HowToPlayTopic {
-  const char* tab;
+  ControlName tab;
   const char* spoken;
 };
 extern const HowToPlayTopic kHowToPlayTopics[6];
 
 // The controls of the page.
 namespace how_to_play {
-inline constexpr const char* kBody = "本文";
-inline constexpr const char* kClose = "閉じる";
-inline constexpr const char* kExampleIcons[] = {"例1", "例2", "例3"};
-inline constexpr const char* kExampleText = "例の説明";
+inline constexpr ControlName kBody{"本文"};
+inline constexpr ControlName kClose{"閉じる"};
+inline constexpr auto kExampleIcons = numberedNames<3>(ControlName{"例"});
+inline constexpr ControlName kExampleText{"例の説明"};
 }  // namespace how_to_play
 
 }  // namespace tv

@@ -28,14 +28,29 @@ std::array<const Skill*, kSkills> inListOrder() {
   return rows;
 }
 
+// The rows 技A .. 技T.
+constexpr auto kRows = controlNames<kSkills>([](size_t i) consteval {
+  const char letter[] = {static_cast<char>('A' + i), '\0'};
+  return ControlName{"技"} + letter;
+});
 // The five controls of a row: icons 1..3, the name 4 and the cost 5.
-std::string part(char row, int n) {
-  return std::string("技") + row + decimal(n);
-}
+constexpr auto kRowParts =
+    controlNames<kSkills>([](size_t i) consteval { return numberedNames<5>(kRows[i]); });
 // The panel behind a row.
-std::string band(char row) {
-  return std::string("技") + row + "欄";
+constexpr auto kRowBands =
+    controlNames<kSkills>([](size_t i) consteval { return kRows[i] + "欄"; });
+
+const ControlName& part(char row, int n) {
+  return kRowParts[static_cast<size_t>(row - 'A')][static_cast<size_t>(n - 1)];
 }
+const ControlName& band(char row) {
+  return kRowBands[static_cast<size_t>(row - 'A')];
+}
+
+constexpr auto kCombinationHeadings = numberedNames<2>(ControlName{"組み合わせ見出し"});
+constexpr auto kNameHeadings = numberedNames<2>(ControlName{"技名見出し"});
+constexpr auto kCostHeadings = numberedNames<2>(ControlName{"消費MP見出し"});
+constexpr ControlName kBack{"戻るアイコン"};
 
 // Rows A..J make the left column, K..S the right one; T stands alone, centred below.
 struct RowPlace {
@@ -59,10 +74,10 @@ SkillListScreen::SkillListScreen(App& app)
 
   for (int column = 0; column < 2; ++column) {
     const int left = 12 + column * 273;
-    const std::string n = decimal(column + 1);
-    add(info::captionLabel("組み合わせ見出し" + n, px(left + 6, 10, 96, 16), "組み合わせ"));
-    add(info::captionLabel("技名見出し" + n, px(left + 108, 10, 100, 16), "技"));
-    add(info::captionLabel("消費MP見出し" + n, px(left + 192, 10, 66, 16), "消費ＭＰ")
+    const size_t n = static_cast<size_t>(column);
+    add(info::captionLabel(kCombinationHeadings[n], px(left + 6, 10, 96, 16), "組み合わせ"));
+    add(info::captionLabel(kNameHeadings[n], px(left + 108, 10, 100, 16), "技"));
+    add(info::captionLabel(kCostHeadings[n], px(left + 192, 10, 66, 16), "消費ＭＰ")
             .aligned(Align::Right));
   }
 
@@ -78,7 +93,8 @@ SkillListScreen::SkillListScreen(App& app)
       Control icon = picture(part(row, i + 1), px(left + 6 + i * 32, top + 2, 30, 30),
                              iconPicture(skill.word[i]));
       // Each icon of the recipe is read by its ability or element.
-      if (const AbilityIcon* ability = abilityIcon(skill.word[i])) icon.spoken = ability->control;
+      if (const AbilityIcon* ability = abilityIcon(skill.word[i]))
+        icon.spoken = ability->control.view();
       icon.visible = shown;
       add(std::move(icon));
     }
@@ -92,9 +108,10 @@ SkillListScreen::SkillListScreen(App& app)
     add(std::move(cost));
   }
 
-  add(picture("戻るアイコン", px(496, 404, 50, 50), "icon_back").withTip("戻る"));
-  add(info::captionLabel("戻るラベル", px(440, 421, 50, 16), "戻る").aligned(Align::Right));
-  on("戻るアイコン", [this] { backToStatus(); });
+  add(picture(kBack, px(496, 404, 50, 50), "icon_back").withTip("戻る"));
+  add(info::captionLabel(ControlName{"戻るラベル"}, px(440, 421, 50, 16), "戻る")
+          .aligned(Align::Right));
+  on(kBack, [this] { backToStatus(); });
 }
 
 void SkillListScreen::load() {

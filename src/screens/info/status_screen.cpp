@@ -17,47 +17,69 @@ using info::px;
 namespace {
 
 struct Attribute {
-  const char* name;  // the label that shows "：　" and the value
+  const char* text;     // the attribute's name, shown by its caption
+  ControlName caption;  // <name>見出し
+  ControlName value;    // <name>: the label that shows "：　" and the value
   Slot slot;
 };
 
 // Row by row, three to a row.
 constexpr Attribute kAttributes[] = {
-    {"腕力", strength}, {"知力", intellect}, {"敏捷値", agility},
-    {"体力", vitality}, {"魔力", magic},     {"洞察力", insight},
-    {"精神力", spirit}, {"集中力", focus},   {"魅力", charm},
+    {"腕力", ControlName{"腕力見出し"}, ControlName{"腕力"}, strength},
+    {"知力", ControlName{"知力見出し"}, ControlName{"知力"}, intellect},
+    {"敏捷値", ControlName{"敏捷値見出し"}, ControlName{"敏捷値"}, agility},
+    {"体力", ControlName{"体力見出し"}, ControlName{"体力"}, vitality},
+    {"魔力", ControlName{"魔力見出し"}, ControlName{"魔力"}, magic},
+    {"洞察力", ControlName{"洞察力見出し"}, ControlName{"洞察力"}, insight},
+    {"精神力", ControlName{"精神力見出し"}, ControlName{"精神力"}, spirit},
+    {"集中力", ControlName{"集中力見出し"}, ControlName{"集中力"}, focus},
+    {"魅力", ControlName{"魅力見出し"}, ControlName{"魅力"}, charm},
 };
 
 struct Ability {
-  const char* icon;
+  ControlName icon;
   const char* asset;
-  const char* value;  // the label under the icon, named by the ability it shows
+  ControlName value;  // the label under the icon, named by the ability it shows
   const char* help;   // what a click on the icon explains
 };
 
 constexpr Ability kAbilities[] = {
-    {"剣アイコン", "icon_sword", "剣", "剣を使っての攻撃力です。"},
-    {"盾アイコン", "icon_shield", "盾", "基本防御力です。"},
-    {"パンチアイコン", "icon_punch", "パンチ", "体術・掌技の攻撃力です。"},
-    {"キックアイコン", "icon_kick", "キック", "体術・蹴技の攻撃力です。"},
-    {"火属性アイコン", "icon_fire", "火", "火の精霊力です。"},
-    {"水属性アイコン", "icon_water", "水", "水の精霊力です。"},
-    {"風属性アイコン", "icon_wind", "風", "風の精霊力です。"},
-    {"土属性アイコン", "icon_earth", "土", "土の精霊力です。"},
+    {ControlName{"剣アイコン"}, "icon_sword", ControlName{"剣"}, "剣を使っての攻撃力です。"},
+    {ControlName{"盾アイコン"}, "icon_shield", ControlName{"盾"}, "基本防御力です。"},
+    {ControlName{"パンチアイコン"}, "icon_punch", ControlName{"パンチ"},
+     "体術・掌技の攻撃力です。"},
+    {ControlName{"キックアイコン"}, "icon_kick", ControlName{"キック"}, "体術・蹴技の攻撃力です。"},
+    {ControlName{"火属性アイコン"}, "icon_fire", ControlName{"火"}, "火の精霊力です。"},
+    {ControlName{"水属性アイコン"}, "icon_water", ControlName{"水"}, "水の精霊力です。"},
+    {ControlName{"風属性アイコン"}, "icon_wind", ControlName{"風"}, "風の精霊力です。"},
+    {ControlName{"土属性アイコン"}, "icon_earth", ControlName{"土"}, "土の精霊力です。"},
 };
 
+constexpr ControlName kSkills{"Image1"};
+constexpr ControlName kSpiritBody{"Image2"};
+constexpr ControlName kItems{"アイテムアイコン"};
+constexpr ControlName kBack{"戻るアイコン"};
+
 struct Way {
-  const char* icon;
+  ControlName icon;
+  ControlName label;
   const char* asset;
   const char* text;  // the caption under the icon
 };
 
 constexpr Way kWays[] = {
-    {"Image1", "icon_skills", "スキル"},
-    {"Image2", "icon_spirit_body", "精神体"},
-    {"アイテムアイコン", "icon_items", "アイテム"},
-    {"戻るアイコン", "icon_back", "戻る"},
+    {kSkills, ControlName{"Image1ラベル"}, "icon_skills", "スキル"},
+    {kSpiritBody, ControlName{"Image2ラベル"}, "icon_spirit_body", "精神体"},
+    {kItems, ControlName{"アイテムアイコンラベル"}, "icon_items", "アイテム"},
+    {kBack, ControlName{"戻るアイコンラベル"}, "icon_back", "戻る"},
 };
+
+constexpr auto kExperience =
+    info::ratioNames(ControlName{"経験値"}, ControlName{"経験値現在"}, ControlName{"経験値最大"});
+constexpr ControlName kWeapon{"武器表示"};
+constexpr ControlName kWeaponPower{"武器攻撃力表示"};
+constexpr ControlName kHelpLine{"メッセージ"};
+constexpr ControlName kGold{"お金表示"};
 
 }  // namespace
 
@@ -66,35 +88,37 @@ StatusScreen::StatusScreen(App& app)
   setBackground(theme::kNight);
 
   // The hero: portrait, name, level, experience, HP and MP, and the weapon.
-  add(info::panel("人物欄", px(8, 8, 465, 144)));
+  add(info::panel(ControlName{"人物欄"}, px(8, 8, 465, 144)));
   addPortraits(px(16, 16, 128, 128));
-  add(info::valueLabel("名前", px(156, 14, 210, 24)).withFont(theme::kMincho, 14, true));
-  add(info::captionLabel("性別", px(372, 20, 93, 16), ""));
-  add(info::captionLabel("レベル見出し", px(156, 48, 44, 16), "レベル"));
-  add(info::valueLabel("レベル", px(200, 48, 44, 16)));
-  add(info::ratioRow("経験値", "経験値", "経験値現在", "経験値最大", 312, 48, 44, 44));
-  add(info::ratioRow("HP", "ＨＰ", "現在HP表示", "最大HP表示", 156, 68, 44, 44));
-  add(info::ratioRow("MP", "ＭＰ", "現在MP表示", "最大MP表示", 312, 68, 44, 44));
-  add(info::rule("武器区切り", px(156, 92, 309, 1)));
-  add(info::heading("武器見出し", px(156, 100, 40, 16), "武器"));
-  add(info::valueLabel("武器表示", px(200, 100, 265, 32)));
-  add(info::captionLabel("武器攻撃力見出し", px(200, 132, 60, 16), "攻撃力"));
-  add(info::valueLabel("武器攻撃力表示", px(260, 132, 40, 16)));
+  add(info::valueLabel(hero::kName, px(156, 14, 210, 24)).withFont(theme::kMincho, 14, true));
+  add(info::captionLabel(hero::kSex, px(372, 20, 93, 16), ""));
+  add(info::captionLabel(ControlName{"レベル見出し"}, px(156, 48, 44, 16), "レベル"));
+  add(info::valueLabel(hero::kLevel, px(200, 48, 44, 16)));
+  add(info::ratioRow(kExperience, "経験値", 312, 48, 44, 44));
+  add(info::ratioRow(info::ratioNames(ControlName{"HP"}, hero::kHp, hero::kMaxHp), "ＨＰ", 156, 68,
+                     44, 44));
+  add(info::ratioRow(info::ratioNames(ControlName{"MP"}, hero::kMp, hero::kMaxMp), "ＭＰ", 312, 68,
+                     44, 44));
+  add(info::rule(ControlName{"武器区切り"}, px(156, 92, 309, 1)));
+  add(info::heading(ControlName{"武器見出し"}, px(156, 100, 40, 16), "武器"));
+  add(info::valueLabel(kWeapon, px(200, 100, 265, 32)));
+  add(info::captionLabel(ControlName{"武器攻撃力見出し"}, px(200, 132, 60, 16), "攻撃力"));
+  add(info::valueLabel(kWeaponPower, px(260, 132, 40, 16)));
 
   // The nine attributes, three to a row.
-  add(info::panel("能力値欄", px(8, 160, 465, 68)));
+  add(info::panel(ControlName{"能力値欄"}, px(8, 160, 465, 68)));
   for (int i = 0; i < 9; ++i) {
     const int left = 24 + i % 3 * 150;
     const int top = 168 + i / 3 * 18;
-    const std::string name = kAttributes[i].name;
-    add(info::captionLabel(name + "見出し", px(left, top, 56, 16), name));
-    add(info::valueLabel(name, px(left + 56, top, 90, 16)));
+    const Attribute& attribute = kAttributes[i];
+    add(info::captionLabel(attribute.caption, px(left, top, 56, 16), attribute.text));
+    add(info::valueLabel(attribute.value, px(left + 56, top, 90, 16)));
   }
 
   // The eight combat abilities, each an icon that explains itself.
-  add(info::panel("戦闘能力欄", px(8, 236, 465, 100)));
-  add(info::heading("戦闘能力見出し", px(16, 240, 80, 18), "戦闘能力"));
-  add(info::captionLabel("メッセージ", px(100, 243, 365, 16), "").points(8).announcedWhenChanged());
+  add(info::panel(ControlName{"戦闘能力欄"}, px(8, 236, 465, 100)));
+  add(info::heading(ControlName{"戦闘能力見出し"}, px(16, 240, 80, 18), "戦闘能力"));
+  add(info::captionLabel(kHelpLine, px(100, 243, 365, 16), "").points(8).announcedWhenChanged());
   for (int i = 0; i < 8; ++i) {
     const Ability& ability = kAbilities[i];
     const int left = 19 + i * 56;
@@ -104,20 +128,19 @@ StatusScreen::StatusScreen(App& app)
   }
 
   // Money, and the ways out.
-  add(info::valueLabel("お金表示", px(16, 362, 200, 24))
+  add(info::valueLabel(kGold, px(16, 362, 200, 24))
           .withFont(theme::kMincho, 14, true)
           .colors(theme::kGold, kNoColor));
   for (int i = 0; i < 4; ++i) {
     const Way& way = kWays[i];
     const int left = 236 + i * 60;
     add(picture(way.icon, px(left, 346, 50, 50), way.asset).withTip(way.text));
-    add(info::captionLabel(std::string(way.icon) + "ラベル", px(left - 5, 398, 60, 16), way.text)
-            .aligned(Align::Center));
+    add(info::captionLabel(way.label, px(left - 5, 398, 60, 16), way.text).aligned(Align::Center));
   }
-  on("Image1", [this] { openSkillList(); });
-  on("Image2", [this] { openSpiritBody(); });
-  on("アイテムアイコン", [this] { openItems(); });
-  on("戻るアイコン", [this] { goBack(); });
+  on(kSkills, [this] { openSkillList(); });
+  on(kSpiritBody, [this] { openSpiritBody(); });
+  on(kItems, [this] { openItems(); });
+  on(kBack, [this] { goBack(); });
 }
 
 void StatusScreen::load() {
@@ -127,16 +150,16 @@ void StatusScreen::load() {
 
 void StatusScreen::showStatus() {
   showHeroPanel();
-  setCaption("経験値現在", decimal(record_[exp]));
-  setCaption("経験値最大", decimal(record_[expNext]));
-  setCaption("メッセージ", "戦闘能力のアイコンをクリックするとアイコンの意味が表示されます。");
+  setCaption(kExperience.current, decimal(record_[exp]));
+  setCaption(kExperience.limit, decimal(record_[expNext]));
+  setCaption(kHelpLine, "戦闘能力のアイコンをクリックするとアイコンの意味が表示されます。");
   for (const Attribute& attribute : kAttributes) {
-    setCaption(attribute.name, "：　" + decimal(record_[attribute.slot]));
+    setCaption(attribute.value, "：　" + decimal(record_[attribute.slot]));
   }
 
   updateWeaponWords(record_);
-  setCaption("武器表示", weaponName(record_));
-  setCaption("武器攻撃力表示", decimal(record_[weaponPower]));
+  setCaption(kWeapon, weaponName(record_));
+  setCaption(kWeaponPower, decimal(record_[weaponPower]));
 
   // The screen cuts the combat sums to their integer part; the record keeps them rounded.
   const CombatSums sums = combatSums(record_);
@@ -154,10 +177,10 @@ void StatusScreen::showStatus() {
   for (int i = 0; i < 8; ++i) {
     const Ability& ability = kAbilities[i];
     setCaption(ability.value, decimal(shown[i]));
-    setSpoken(ability.icon, std::string(ability.value) + "、" + decimal(shown[i]));
+    setSpoken(ability.icon, std::string(ability.value.view()) + "、" + decimal(shown[i]));
   }
 
-  setCaption("お金表示", "ＧＯＬＤ：" + decimal(record_[gold]));
+  setCaption(kGold, "ＧＯＬＤ：" + decimal(record_[gold]));
 }
 
 void StatusScreen::openSkillList() {

@@ -14,7 +14,7 @@ ClosingScreen::ClosingScreen(App& app) : PictureBook(app, screens::kClosing) {
           "このエピソードは、ここでおしまいです。セーブデータは次のエピソードへ引き継がれますので、"
           "大切に保管してください。くわしくはマニュアルをご覧ください。",
           false, false);
-  on("next4", [this] {
+  on(story::kNextButtons[3], [this] {
     turnPage(4, 1);
     // The last page has no button: the keys that close it come to the screen.
     setKeyPreview(true);

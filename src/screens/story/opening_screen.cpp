@@ -26,10 +26,10 @@ OpeningScreen::OpeningScreen(App& app) : PictureBook(app, screens::kOpening) {
   for (int page = 1; page <= 4; ++page) {
     addPage(page, kPictures[page - 1], kPages[page - 1], true, page == 1);
   }
-  on("next1", [this] { turnPage(1, 2); });
-  on("next2", [this] { turnPage(2, 3); });
-  on("next3", [this] { turnPage(3, 4); });
-  on("next4", [this] { enterVillage(); });
+  on(story::kNextButtons[0], [this] { turnPage(1, 2); });
+  on(story::kNextButtons[1], [this] { turnPage(2, 3); });
+  on(story::kNextButtons[2], [this] { turnPage(3, 4); });
+  on(story::kNextButtons[3], [this] { enterVillage(); });
 }
 
 void OpeningScreen::enterVillage() {

@@ -5,6 +5,13 @@
 
 namespace tv {
 
+// Page n's picture, text and page button.
+namespace story {
+inline constexpr auto kPictures = numberedNames<4>(ControlName{"Image"});
+inline constexpr auto kTexts = numberedNames<4>(ControlName{"Label"});
+inline constexpr auto kNextButtons = numberedNames<4>(ControlName{"next"});
+}  // namespace story
+
 class PictureBook : public Screen {
  protected:
   PictureBook(App& app, const char* name);

@@ -15,42 +15,46 @@ constexpr const char* kCredits[][2] = {
     {"マップデザイン", "TALVERON 開発チーム"}, {"テストプレイ", "TALVERON 開発チーム"},
 };
 
+constexpr auto kRoles = numberedNames<6>(ControlName{"役割"});
+constexpr auto kTeams = numberedNames<6>(ControlName{"担当"});
+constexpr ControlName kBack{"Image1"};
+
 }  // namespace
 
 StaffScreen::StaffScreen(App& app) : Screen(app, screens::kStaff, screens::kStaff, 8265, 9150) {
   setBackground(theme::kNight);
-  add(label("タイトル", {600, 480, 7065, 600}, "TALVERON")
+  add(label(ControlName{"タイトル"}, {600, 480, 7065, 600}, "TALVERON")
           .withFont(theme::kMincho, 24, true)
           .colors(theme::kGold, kNoColor)
           .aligned(Align::Center));
-  add(label("スタッフ見出し", {600, 1320, 7065, 360}, "ＳＴＡＦＦ")
+  add(label(ControlName{"スタッフ見出し"}, {600, 1320, 7065, 360}, "ＳＴＡＦＦ")
           .withFont(theme::kMincho, 14, true)
           .colors(theme::kParchment, kNoColor)
           .aligned(Align::Center));
   int top = 1920;
-  int row = 1;
+  size_t row = 0;
   for (const auto& [role, who] : kCredits) {
-    const std::string n = std::to_string(row++);
-    add(label("役割" + n, {900, top, 3000, 300}, role)
+    add(label(kRoles[row], {900, top, 3000, 300}, role)
             .withFont(theme::kMincho, 11)
             .colors(theme::kParchment, kNoColor)
             .aligned(Align::Right));
-    add(label("担当" + n, {4260, top, 3300, 300}, who)
+    add(label(kTeams[row], {4260, top, 3300, 300}, who)
             .withFont(theme::kMincho, 11, true)
             .colors(kWhite, kNoColor));
     top += 480;
+    ++row;
   }
-  add(label("謝辞見出し", {600, 5040, 7065, 360}, "ＳＰＥＣＩＡＬ　ＴＨＡＮＫＳ")
+  add(label(ControlName{"謝辞見出し"}, {600, 5040, 7065, 360}, "ＳＰＥＣＩＡＬ　ＴＨＡＮＫＳ")
           .withFont(theme::kMincho, 14, true)
           .colors(theme::kParchment, kNoColor)
           .aligned(Align::Center));
-  add(label("謝辞", {900, 5580, 6465, 1500},
+  add(label(ControlName{"謝辞"}, {900, 5580, 6465, 1500},
             "キャラクターとモンスターの絵、背景、アイコンは、すべてこのゲームのために "
             "TALVERON 開発チームが描き下ろしたものです。遊んでくださったすべての方に感謝します。")
           .withFont(theme::kMincho, 11)
           .colors(kWhite, kNoColor));
-  add(picture("Image1", {6420, 8250, 1500, 450}, "page_back").withTip("タイトルに戻る"));
-  on("Image1", [this] { backToTitle(); });
+  add(picture(kBack, {6420, 8250, 1500, 450}, "page_back").withTip("タイトルに戻る"));
+  on(kBack, [this] { backToTitle(); });
 }
 
 void StaffScreen::backToTitle() {

@@ -12,21 +12,27 @@ namespace {
 
 // The five picture buttons, from top to bottom, and what a screen reader calls each.
 struct TitleButton {
-  const char* control;
+  ControlName control;
   const char* picture;
   const char* spoken;
 };
 
+constexpr ControlName kNewGame{"ボタンnewgame"};
+constexpr ControlName kContinue{"ボタンcontinue"};
+constexpr ControlName kStaff{"ボタンstaff"};
+constexpr ControlName kAbout{"ボタンabout"};
+constexpr ControlName kExit{"ボタンexit"};
+
 constexpr TitleButton kButtons[] = {
-    {"ボタンnewgame", "button_newgame", "新しいゲーム"},
-    {"ボタンcontinue", "button_continue", "続きから"},
-    {"ボタンstaff", "button_staff", "スタッフ"},
-    {"ボタンabout", "button_about", "バージョン情報"},
-    {"ボタンexit", "button_exit", "終了"},
+    {kNewGame, "button_newgame", "新しいゲーム"},
+    {kContinue, "button_continue", "続きから"},
+    {kStaff, "button_staff", "スタッフ"},
+    {kAbout, "button_about", "バージョン情報"},
+    {kExit, "button_exit", "終了"},
 };
 
 // The entry that opens the how-to-play page, in the corner beside the year.
-constexpr const char* kHowToPlayEntry = "遊び方";
+constexpr ControlName kHowToPlayEntry{"遊び方"};
 
 }  // namespace
 
@@ -37,8 +43,8 @@ const char* continueScreenFor(int location) {
 
 TitleScreen::TitleScreen(App& app) : Screen(app, screens::kTitle, "TALVERON", 6615, 9240) {
   setBackground(theme::kNight);
-  add(picture("タイトル絵", {1057, 180, 4500, 4500}, "title_picture"));
-  add(label("Label2", {600, 4740, 5415, 300}, "第一章　精霊の洞窟")
+  add(picture(ControlName{"タイトル絵"}, {1057, 180, 4500, 4500}, "title_picture"));
+  add(label(ControlName{"Label2"}, {600, 4740, 5415, 300}, "第一章　精霊の洞窟")
           .withFont(theme::kMincho, 12, true)
           .colors(theme::kGold, kNoColor)
           .aligned(Align::Center));
@@ -47,7 +53,7 @@ TitleScreen::TitleScreen(App& app) : Screen(app, screens::kTitle, "TALVERON", 66
     add(picture(choice.control, {1807, 5100 + i * 780, 3000, 750}, choice.picture)
             .spokenAs(choice.spoken));
   }
-  add(label("Label1", {4200, 9000, 2280, 210}, "２００２製作")
+  add(label(ControlName{"Label1"}, {4200, 9000, 2280, 210}, "２００２製作")
           .withFont(theme::kMincho, 9)
           .colors(theme::kParchment, kNoColor)
           .aligned(Align::Right));
@@ -56,11 +62,11 @@ TitleScreen::TitleScreen(App& app) : Screen(app, screens::kTitle, "TALVERON", 66
           .colors(theme::kGold, kNoColor)
           .spokenAs("遊び方"));
 
-  on("ボタンnewgame", [this] { askForNewGame(); });
-  on("ボタンcontinue", [this] { continueGame(); });
-  on("ボタンstaff", [this] { openCredits(); });
-  on("ボタンabout", [this] { openVersion(); });
-  on("ボタンexit", [this] { exitGame(); });
+  on(kNewGame, [this] { askForNewGame(); });
+  on(kContinue, [this] { continueGame(); });
+  on(kStaff, [this] { openCredits(); });
+  on(kAbout, [this] { openVersion(); });
+  on(kExit, [this] { exitGame(); });
   on(kHowToPlayEntry, [this] { this->app().open(screens::kHowToPlay); });
 }
 

@@ -32,7 +32,7 @@ class VillageScreen : public GameScreen {
 
   void enterPlace();
   void leavePlace();
-  void showPlace(const char* place, const std::string& message);
+  void showPlace(const ControlName& place, const std::string& message);
   void setShopShown(bool shown);
   void showGold(const char* caption);
 };

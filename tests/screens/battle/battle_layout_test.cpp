@@ -131,8 +131,7 @@ TEST(BattleLayout, EveryFlowButtonAndThePotionPanelStartHidden) {
                            "薬Aラベル",
                            "魔法薬C",
                            "魔法薬Cラベル",
-                           "ゲームオーバー",
-                           "Image4"}) {
+                           "ゲームオーバー"}) {
     EXPECT_FALSE(battle.shown(name)) << name;
   }
   EXPECT_EQ(battle.caption("オーバーブレイク"), "0");

@@ -136,7 +136,8 @@ TEST(DropAreas, AnotherControlDroppedKeepsTheAreasCode) {
   battle.open(screens::kBattle, hero);
   battle.drop("剣", "Image1");
   battle.drop("普通攻撃", "Image1");
-  EXPECT_EQ(battle.control("Image1").picture, "command_attack");
+  // The area shows the icon whose code it keeps.
+  EXPECT_EQ(battle.control("Image1").picture, "icon_sword");
   battle.drop("剣", "Image2");
   EXPECT_FALSE(battle.shown("ボタンスキル発動"));
   battle.drop("剣", "Image3");

@@ -1,0 +1,69 @@
+// The name of a control as a screen's code writes it: made only from a constant, at compile
+// time, so that a screen names its controls by the constants it declares once and a misspelt
+// name does not compile. Names that arrive at run time (a front end's click, a script's line)
+// stay plain strings.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+namespace tv {
+
+class ControlName {
+ public:
+  // The longest name in bytes; a longer one does not compile.
+  static constexpr size_t kCapacity = 47;
+
+  explicit consteval ControlName(std::string_view name) : size_(name.size()) {
+    if (name.empty() || name.size() > kCapacity) throw "a control name of 1 to 47 bytes";
+    for (size_t i = 0; i < name.size(); ++i) text_[i] = name[i];
+  }
+
+  // The name with `suffix` after it: "技A" + "1" is "技A1".
+  consteval ControlName operator+(std::string_view suffix) const {
+    std::array<char, kCapacity * 2> joined{};
+    for (size_t i = 0; i < size_; ++i) joined[i] = text_[i];
+    for (size_t i = 0; i < suffix.size() && size_ + i < joined.size(); ++i) {
+      joined[size_ + i] = suffix[i];
+    }
+    return ControlName(std::string_view(joined.data(), size_ + suffix.size()));
+  }
+
+  constexpr std::string_view view() const { return {text_.data(), size_}; }
+  friend constexpr bool operator==(const ControlName& name, std::string_view text) {
+    return name.view() == text;
+  }
+  friend constexpr bool operator==(const ControlName&, const ControlName&) = default;
+
+ private:
+  std::array<char, kCapacity> text_{};
+  size_t size_;
+};
+
+// A table of N names (or of rows of names) made at compile time: element i is make(i).
+template <size_t N, class Make>
+consteval auto controlNames(Make make) {
+  return [&]<size_t... I>(std::index_sequence<I...>) consteval {
+    return std::array<decltype(make(0)), N>{make(I)...};
+  }
+  (std::make_index_sequence<N>());
+}
+
+// The name with a number after it: "精神体" and 12 make "精神体12".
+consteval ControlName numbered(ControlName stem, size_t number) {
+  const char digits[] = {
+      number < 10 ? static_cast<char>('0' + number) : static_cast<char>('0' + number / 10),
+      number < 10 ? '\0' : static_cast<char>('0' + number % 10), '\0'};
+  if (number == 0 || number > 99) throw "a number from 1 to 99";
+  return stem + digits;
+}
+
+// The names stem1 .. stemN of a row of controls that differ by their number.
+template <size_t N>
+consteval std::array<ControlName, N> numberedNames(ControlName stem) {
+  return controlNames<N>([stem](size_t i) consteval { return numbered(stem, i + 1); });
+}
+
+}  // namespace tv

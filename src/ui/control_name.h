@@ -42,13 +42,17 @@ class ControlName {
   size_t size_;
 };
 
-// A table of N names (or of rows of names) made at compile time: element i is make(i).
+// A table of N names (or of rows of names) made at compile time: element i is Make{}(i), for a
+// lambda that captures nothing. The lambda is made afresh rather than passed on, which clang 14
+// (and so emscripten) needs to call it at compile time.
+template <size_t N, class Make, size_t... I>
+consteval auto controlNamesOf(std::index_sequence<I...>) {
+  return std::array<decltype(Make{}(0)), N>{Make{}(I)...};
+}
+
 template <size_t N, class Make>
-consteval auto controlNames(Make make) {
-  return [&]<size_t... I>(std::index_sequence<I...>) consteval {
-    return std::array<decltype(make(0)), N>{make(I)...};
-  }
-  (std::make_index_sequence<N>());
+consteval auto controlNames(Make) {
+  return controlNamesOf<N, Make>(std::make_index_sequence<N>());
 }
 
 // The name with a number after it: "精神体" and 12 make "精神体12".
@@ -60,10 +64,15 @@ consteval ControlName numbered(ControlName stem, size_t number) {
   return stem + digits;
 }
 
+template <size_t N, size_t... I>
+consteval std::array<ControlName, N> numberedNamesOf(ControlName stem, std::index_sequence<I...>) {
+  return {numbered(stem, I + 1)...};
+}
+
 // The names stem1 .. stemN of a row of controls that differ by their number.
 template <size_t N>
 consteval std::array<ControlName, N> numberedNames(ControlName stem) {
-  return controlNames<N>([stem](size_t i) consteval { return numbered(stem, i + 1); });
+  return numberedNamesOf<N>(stem, std::make_index_sequence<N>());
 }
 
 }  // namespace tv

@@ -1,7 +1,8 @@
-// The name of a control as a screen's code writes it: made only from a constant, at compile
-// time, so that a screen names its controls by the constants it declares once and a misspelt
-// name does not compile. Names that arrive at run time (a front end's click, a script's line)
-// stay plain strings.
+// The name of a control as a screen's code writes it: made only explicitly, from the constants
+// a screen declares once, so that a bare or misspelt name does not compile where a control is
+// named. (The constructor is constexpr rather than consteval: clang 14, which the sanitizer
+// build and emscripten use, crashes on an immediate call inside an expression with temporaries.)
+// Names that arrive at run time (a front end's click, a script's line) stay plain strings.
 #pragma once
 
 #include <array>
@@ -16,13 +17,13 @@ class ControlName {
   // The longest name in bytes; a longer one does not compile.
   static constexpr size_t kCapacity = 47;
 
-  explicit consteval ControlName(std::string_view name) : size_(name.size()) {
+  explicit constexpr ControlName(std::string_view name) : size_(name.size()) {
     if (name.empty() || name.size() > kCapacity) throw "a control name of 1 to 47 bytes";
     for (size_t i = 0; i < name.size(); ++i) text_[i] = name[i];
   }
 
   // The name with `suffix` after it: "技A" + "1" is "技A1".
-  consteval ControlName operator+(std::string_view suffix) const {
+  constexpr ControlName operator+(std::string_view suffix) const {
     std::array<char, kCapacity * 2> joined{};
     for (size_t i = 0; i < size_; ++i) joined[i] = text_[i];
     for (size_t i = 0; i < suffix.size() && size_ + i < joined.size(); ++i) {

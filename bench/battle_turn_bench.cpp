@@ -13,8 +13,8 @@ void BM_BattleTurn(benchmark::State& state) {
   game.random.setDefault(1);
   tv::GameState record;
   record.heroName = "アレン";
-  record.set(tv::hp, 30);
-  record.set(tv::maxHp, 30);
+  record.set(tv::slot::hp, 30);
+  record.set(tv::slot::maxHp, 30);
   game.save(record);
   game.app.replaceAll(tv::screens::kBattle);
   tv::Screen& battle = *game.app.front();

@@ -28,12 +28,13 @@ BenchGame::~BenchGame() {
 void BenchGame::saveHero() {
   GameState hero;
   const std::pair<int, int> slots[] = {
-      {faceNo, 1},     {strength, 19}, {intellect, 8}, {agility, 6},     {vitality, 12},
-      {magic, 8},      {insight, 7},   {spirit, 9},    {focus, 7},       {charm, 6},
-      {level, 3},      {exp, 45},      {expNext, 100}, {weaponPower, 5}, {gold, 340},
-      {hp, 30},        {maxHp, 33},    {mp, 20},       {maxMp, 23},      {floor, 1},
-      {location, 2},   {potionA, 4},   {fireValue, 7}, {waterValue, 3},  {windValue, 5},
-      {earthValue, 4},
+      {slot::faceNo, 1},    {slot::strength, 19},   {slot::intellect, 8}, {slot::agility, 6},
+      {slot::vitality, 12}, {slot::magic, 8},       {slot::insight, 7},   {slot::spirit, 9},
+      {slot::focus, 7},     {slot::charm, 6},       {slot::level, 3},     {slot::exp, 45},
+      {slot::expNext, 100}, {slot::weaponPower, 5}, {slot::gold, 340},    {slot::hp, 30},
+      {slot::maxHp, 33},    {slot::mp, 20},         {slot::maxMp, 23},    {slot::floor, 1},
+      {slot::location, 2},  {slot::potionA, 4},     {slot::fireValue, 7}, {slot::waterValue, 3},
+      {slot::windValue, 5}, {slot::earthValue, 4},
   };
   for (const auto& [slot, value] : slots) hero.set(slot, value);
   deriveCombatValues(hero);

@@ -10,9 +10,9 @@ void BM_CaveKeyPress(benchmark::State& state) {
   tv::bench::BenchGame game;  // its draws come out 2: no monster interrupts the walk
   tv::GameState record;
   record.heroName = "アレン";
-  record.set(tv::floor, 1);
-  record.set(tv::posX, 2);  // row 8 of floor 1 is open from column 2 to 12
-  record.set(tv::posY, 6);
+  record.set(tv::slot::floor, 1);
+  record.set(tv::slot::posX, 2);  // row 8 of floor 1 is open from column 2 to 12
+  record.set(tv::slot::posY, 6);
   game.save(record);
   game.app.replaceAll(tv::screens::kCave);
   tv::Screen& cave = *game.app.find(tv::screens::kCave);

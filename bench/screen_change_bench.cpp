@@ -80,7 +80,7 @@ BENCHMARK(BM_SaveOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ContinuePainted(benchmark::State& state) {
   tv::bench::BenchGame game;
   tv::GameState record = *tv::loadGame(game.dir);
-  record.set(tv::location, 1);
+  record.set(tv::slot::location, 1);
   if (state.range(0) == 1) {
     std::string name;
     // "ア" takes two bytes in the file.

@@ -52,7 +52,7 @@ void announceSkill(Battle& battle, GameState& hero, const Skill& skill) {
   const int mark = skill.learntMark;
   if (mark >= 0 && !isLearnt(hero, mark)) {
     // Learnt by trying it: the mark is written before the attack happens.
-    hero.set(learntSkill + mark, kLearntMarks[mark]);
+    hero.set(slot::learntSkill + mark, kLearntMarks[mark]);
     say(battle, 1, said + "を会得した。");
     say(battle, 2, said + "を試してみた！");
   } else {
@@ -63,19 +63,19 @@ void announceSkill(Battle& battle, GameState& hero, const Skill& skill) {
 void raiseLevel(Battle& battle, GameState& hero, Random& dice) {
   // One level per victory, however much experience is owed.
   say(battle, 4, hero.heroName + "はレベルが上がった！");
-  for (int attribute = strength; attribute <= charm; ++attribute) {
+  for (int attribute = slot::strength; attribute <= slot::charm; ++attribute) {
     hero.add(attribute, dice.roll(5));
   }
-  for (int element = fireValue; element <= earthValue; ++element) {
+  for (int element = slot::fireValue; element <= slot::earthValue; ++element) {
     hero.add(element, dice.roll(3) - 1);
   }
-  hero.add(level, 1);
+  hero.add(slot::level, 1);
   deriveCombatValues(hero);
-  hero.set(maxHp, maxHpFor(hero));
-  hero.set(maxMp, maxMpFor(hero));
-  hero.set(hp, hero[maxHp]);
-  hero.set(mp, hero[maxMp]);
-  hero.set(expNext, expNextFor(hero[level]));
+  hero.set(slot::maxHp, maxHpFor(hero));
+  hero.set(slot::maxMp, maxMpFor(hero));
+  hero.set(slot::hp, hero[slot::maxHp]);
+  hero.set(slot::mp, hero[slot::maxMp]);
+  hero.set(slot::expNext, expNextFor(hero[slot::level]));
 }
 
 }  // namespace
@@ -128,7 +128,8 @@ void attackMonster(Battle& battle, GameState& hero, int k, Random& dice) {
   clearTurn(battle);
   say(battle, 1, hero.heroName + "は" + target.name + "に攻撃！");
   const int roll = dice.roll(6);
-  int damage = hero[swordAttack] + roll + hero[spiritAttack] + battle.skillBonus - target.defence;
+  int damage = hero[slot::swordAttack] + roll + hero[slot::spiritAttack] + battle.skillBonus -
+               target.defence;
   if (beatsInTargetAttack(battle.skillElement, target.element)) {
     damage = static_cast<int>(std::floor(damage * 1.4));
   }
@@ -162,7 +163,7 @@ void allOutAttack(Battle& battle, GameState& hero, Random& dice) {
   for (int k = 1; k <= 3; ++k) {
     Monster& target = battle.monster(k);
     if (!target.alive) continue;
-    int damage = hero[magic] + dice.roll(6) + battle.skillBonus;
+    int damage = hero[slot::magic] + dice.roll(6) + battle.skillBonus;
     if (beatsInAllOutAttack(battle.skillElement, target.element)) {
       damage = static_cast<int>(std::floor(damage * 1.2));
     }
@@ -194,7 +195,7 @@ void monstersAttack(Battle& battle, GameState& hero, Random& dice) {
   // A skill still waiting loses its 次へ with the turn; its bonus and element stay for the next
   // attack.
   battle.skillFired = false;
-  const int guard = hero[shieldDefence] + hero[spiritDefence];
+  const int guard = hero[slot::shieldDefence] + hero[slot::spiritDefence];
   int line = 1;
   for (const Monster& monster : battle.monsters) {
     if (!monster.alive) continue;
@@ -208,18 +209,18 @@ void monstersAttack(Battle& battle, GameState& hero, Random& dice) {
       say(battle, line,
           monster.name + "の" + monster.attackName + "で、" + decimal(damage) +
               "のダメージをうけた");
-      hero.add(hp, -damage);
+      hero.add(slot::hp, -damage);
     }
     ++line;
   }
-  if (hero[hp] < 1) hero.set(hp, 0);
+  if (hero[slot::hp] < 1) hero.set(slot::hp, 0);
   battle.phase.next = NextStep::TurnEnd;
 }
 
 void endMonstersTurn(Battle& battle, const GameState& hero) {
   clearTurn(battle);
   battle.phase.next = NextStep::None;
-  if (hero[hp] >= 1) {
+  if (hero[slot::hp] >= 1) {
     say(battle, 1, "どうしますか？");
     battle.phase.commandsOpen = true;
     return;
@@ -233,8 +234,8 @@ void chargeOverbreak(Battle& battle, const GameState& hero, Random& dice) {
   clearTurn(battle);
   dice.reseed();
   const int roll = dice.roll(6);
-  const int spiritAndFocus = clampToSlot(hero[spirit] + hero[focus]);
-  const int bonus = hero[spiritSpirit];
+  const int spiritAndFocus = clampToSlot(hero[slot::spirit] + hero[slot::focus]);
+  const int bonus = hero[slot::spiritSpirit];
   // The gauge rounds the fifth; the message floors it, so it may say one less than was stored.
   battle.overbreak =
       clampToSlot(roundHalfEven(spiritAndFocus / 5.0 + battle.overbreak + roll + bonus));
@@ -267,7 +268,7 @@ void drinkPotion(Battle& battle, GameState& hero, int which, Random& dice) {
     return;
   }
   // The message tells the amount drunk, also when the maximum cut it short.
-  const bool forHp = potion.currentSlot == hp;
+  const bool forHp = potion.currentSlot == slot::hp;
   const std::string restored = hero.heroName + "の" + (forHp ? "ＨＰ" : "ＭＰ") + "が";
   say(battle, 1,
       potion.effect == PotionEffect::Full ? restored + "全回復した"
@@ -286,7 +287,8 @@ void persuade(Battle& battle, GameState& hero, int k, Random& dice) {
   battle.phase.choice = BattleChoice::None;
   battle.phase.next = NextStep::MonstersTurn;
   // The charm of the spirit body held before this attempt counts.
-  const int score = clampToSlot(hero[spiritCharm] + hero[charm] + dice.roll(6) - target.resistance);
+  const int score =
+      clampToSlot(hero[slot::spiritCharm] + hero[slot::charm] + dice.roll(6) - target.resistance);
   if (target.resistance == 0) {
     say(battle, 1, target.name + "は説得できません！");
     return;
@@ -300,12 +302,12 @@ void persuade(Battle& battle, GameState& hero, int k, Random& dice) {
   // The persuaded monster leaves without paying experience or gold.
   target.alive = false;
   const SpiritBonuses& body = monsterKind(target.type).spiritBody;
-  hero.set(spiritBody, target.type);
-  hero.set(spiritAttack, body.attack);
-  hero.set(spiritDefence, body.defence);
-  hero.set(spiritAgility, body.agility);
-  hero.set(spiritSpirit, body.spirit);
-  hero.set(spiritCharm, body.charm);
+  hero.set(slot::spiritBody, target.type);
+  hero.set(slot::spiritAttack, body.attack);
+  hero.set(slot::spiritDefence, body.defence);
+  hero.set(slot::spiritAgility, body.agility);
+  hero.set(slot::spiritSpirit, body.spirit);
+  hero.set(slot::spiritCharm, body.charm);
   battle.phase.next = NextStep::PersuasionEnd;
 }
 
@@ -324,7 +326,7 @@ void tryToFlee(Battle& battle, const GameState& hero, Random& dice) {
   clearTurn(battle);
   battle.phase.commandsOpen = false;
   // The quicker the hero, the smaller the die that must show 1.
-  const int quickness = hero[agility] + hero[spiritAgility];
+  const int quickness = hero[slot::agility] + hero[slot::spiritAgility];
   const int sides = quickness < 20   ? 10
                     : quickness < 30 ? 8
                     : quickness < 40 ? 6
@@ -361,14 +363,14 @@ void fireSkill(Battle& battle, GameState& hero) {
     return;
   }
   battle.skillFired = true;
-  hero.add(mp, -skill->mp);
+  hero.add(slot::mp, -skill->mp);
   if (skill->next == SkillNext::Turn) {
     // The healing song: HP back at once, nothing left pending.
     const int healed = songHealing(hero);
     announceSkill(battle, hero, *skill);
     say(battle, 2, hero.heroName + "は、ＨＰが" + decimal(healed) + "回復した。");
-    hero.add(hp, healed);
-    if (hero[hp] > hero[maxHp]) hero.set(hp, hero[maxHp]);
+    hero.add(slot::hp, healed);
+    if (hero[slot::hp] > hero[slot::maxHp]) hero.set(slot::hp, hero[slot::maxHp]);
     battle.phase.next = NextStep::MonstersTurn;
     return;
   }
@@ -384,17 +386,17 @@ void payVictory(Battle& battle, GameState& hero, Random& dice) {
   const std::string& name = hero.heroName;
   say(battle, 1, "モンスターは全滅した・・・");
   say(battle, 2, name + "は" + decimal(battle.goldWon) + "ゴールドを得た");
-  hero.add(gold, battle.goldWon);
-  if (hero[level] >= kTopLevel) {
+  hero.add(slot::gold, battle.goldWon);
+  if (hero[slot::level] >= kTopLevel) {
     say(battle, 3, name + "はこれ以上レベルが上がらない！");
   } else {
     say(battle, 3, name + "は" + decimal(battle.expWon) + "経験値を得た");
-    hero.add(exp, battle.expWon);
-    if (hero[exp] >= hero[expNext]) raiseLevel(battle, hero, dice);
+    hero.add(slot::exp, battle.expWon);
+    if (hero[slot::exp] >= hero[slot::expNext]) raiseLevel(battle, hero, dice);
   }
-  if (const TrialReward* reward = trialRewardFor(hero[bossId])) {
+  if (const TrialReward* reward = trialRewardFor(hero[slot::bossId])) {
     hero.set(reward->slot, reward->stageCode);
-    hero.set(bossId, stage::kNoTrial);
+    hero.set(slot::bossId, stage::kNoTrial);
     say(battle, 1, reward->message);
   }
 }
@@ -404,10 +406,10 @@ void victorySaved(Battle& battle) {
 }
 
 std::optional<Location> leaveBattle(GameState& hero) {
-  if (hero[waterTablet] == stage::kFinalTrialWon) {
-    hero.set(location, locationCode(Location::Closing));
+  if (hero[slot::waterTablet] == stage::kFinalTrialWon) {
+    hero.set(slot::location, locationCode(Location::Closing));
   }
-  const Location place{hero[location]};
+  const Location place{hero[slot::location]};
   if (place == Location::Cave || place == Location::Closing) return place;
   return std::nullopt;
 }

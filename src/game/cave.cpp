@@ -47,12 +47,12 @@ void guardFloorBounds(Cave& cave, GameState& hero) {
   if (!cave::isFloor(cave.floor)) return;
   if (cave.nextCol < 2) {
     cave.nextCol = 2;
-    hero.set(posX, 0);
+    hero.set(slot::posX, 0);
   }
   const int top = cave::firstWalkableRow(cave.floor);
   if (cave.nextRow < top) {
     cave.nextRow = static_cast<int16_t>(top);
-    hero.set(posY, top - 2);
+    hero.set(slot::posY, top - 2);
   }
 }
 
@@ -115,15 +115,15 @@ void undoMove(Cave& cave) {
 
 Cave enterCave(GameState& hero) {
   Cave cave;
-  hero.set(location, locationCode(Location::Cave));
-  cave.heroCol = clampToSlot(hero[posX] + 2);
-  cave.heroRow = clampToSlot(hero[posY] + 2);
+  hero.set(slot::location, locationCode(Location::Cave));
+  cave.heroCol = clampToSlot(hero[slot::posX] + 2);
+  cave.heroRow = clampToSlot(hero[slot::posY] + 2);
   cave.nextCol = cave.heroCol;
   cave.nextRow = cave.heroRow;
-  cave.floor = static_cast<int16_t>(hero[floor]);
-  cave.shownX = hero[posX];
+  cave.floor = static_cast<int16_t>(hero[slot::floor]);
+  cave.shownX = hero[slot::posX];
   if (cave::isFloor(cave.floor)) {
-    cave.shownY = hero[posY] - cave::kFloorHeight * (cave.floor - 1);
+    cave.shownY = hero[slot::posY] - cave::kFloorHeight * (cave.floor - 1);
   }
   return cave;
 }
@@ -214,16 +214,16 @@ bool climbedOut(const Cave& cave) {
 
 void leaveForVillage(Cave& cave, GameState& hero) {
   cave.floor = 1;
-  hero.set(floor, 1);
-  hero.set(posX, 0);
-  hero.set(posY, 0);
+  hero.set(slot::floor, 1);
+  hero.set(slot::posX, 0);
+  hero.set(slot::posY, 0);
 }
 
 void recordPosition(const Cave& cave, GameState& hero) {
-  hero.set(location, locationCode(Location::Cave));
-  hero.set(floor, cave.floor);
-  hero.set(posX, cave.nextCol - 2);
-  hero.set(posY, cave.nextRow - 2);
+  hero.set(slot::location, locationCode(Location::Cave));
+  hero.set(slot::floor, cave.floor);
+  hero.set(slot::posX, cave.nextCol - 2);
+  hero.set(slot::posY, cave.nextRow - 2);
 }
 
 void startTrialBattle(Cave& cave) {

@@ -24,10 +24,10 @@ struct Trial {
 
 // Tested in this order; at most one matches the floor the hero is on.
 constexpr Trial kTrials[] = {
-    {2, waterTablet, stage::kWaterTrial, "水の試練開始！"},
-    {3, fireTablet, stage::kFireTrial, "火の試練開始！"},
-    {4, windTablet, stage::kWindTrial, "風の試練開始！"},
-    {5, earthTablet, stage::kEarthTrial, "土の試練開始！"},
+    {2, slot::waterTablet, stage::kWaterTrial, "水の試練開始！"},
+    {3, slot::fireTablet, stage::kFireTrial, "火の試練開始！"},
+    {4, slot::windTablet, stage::kWindTrial, "風の試練開始！"},
+    {5, slot::earthTablet, stage::kEarthTrial, "土の試練開始！"},
 };
 
 struct Altar {
@@ -42,13 +42,13 @@ struct Altar {
 
 // Red, blue, green, yellow: the altars differ only by where they stand.
 constexpr Altar kAltars[] = {
-    {10, 128, fireTablet, stage::kFireTabletWon, stage::kFireTabletSet,
+    {10, 128, slot::fireTablet, stage::kFireTabletWon, stage::kFireTabletSet,
      "赤いくぼみのある祭壇がある。", "精霊の石版（火の紋）"},
-    {10, 132, waterTablet, stage::kWaterTabletWon, stage::kWaterTabletSet,
+    {10, 132, slot::waterTablet, stage::kWaterTabletWon, stage::kWaterTabletSet,
      "青いくぼみのある祭壇がある。", "精霊の石版（水の紋）"},
-    {16, 128, windTablet, stage::kWindTabletWon, stage::kWindTabletSet,
+    {16, 128, slot::windTablet, stage::kWindTabletWon, stage::kWindTabletSet,
      "緑のくぼみのある祭壇がある。", "精霊の石版（風の紋）"},
-    {16, 132, earthTablet, stage::kEarthTabletWon, stage::kEarthTabletSet,
+    {16, 132, slot::earthTablet, stage::kEarthTabletWon, stage::kEarthTabletSet,
      "黄色いくぼみのある祭壇がある。", "精霊の石版（土の紋）"},
 };
 
@@ -62,7 +62,7 @@ const Altar* altarAt(int column, int row) {
 // The water slot goes on to carry the spirit key, and the blue altar keeps glowing then.
 bool glows(const Altar& altar, int stageValue) {
   return stageValue == altar.set ||
-         (altar.tablet == waterTablet && stageValue == stage::kSpiritKeyTaken);
+         (altar.tablet == slot::waterTablet && stageValue == stage::kSpiritKeyTaken);
 }
 
 bool allTabletsSet(const GameState& record) {
@@ -73,8 +73,8 @@ bool allTabletsSet(const GameState& record) {
 }
 
 bool holdsSpiritKey(const GameState& record) {
-  return record[waterTablet] == stage::kSpiritKeyTaken ||
-         record[waterTablet] == stage::kFinalTrialWon;
+  return record[slot::waterTablet] == stage::kSpiritKeyTaken ||
+         record[slot::waterTablet] == stage::kFinalTrialWon;
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void enterSealedDoor(Cave& cave, const GameState& hero) {
     stepOntoNextCell(cave);
   };
   if (cave.floor == kAltarFloor) {
-    if (hero[waterTablet] == stage::kSpiritKeyTaken || allTabletsSet(hero)) {
+    if (hero[slot::waterTablet] == stage::kSpiritKeyTaken || allTabletsSet(hero)) {
       open("扉が開きました！");
     } else {
       sayInCave(cave, 1, "不思議な力で、扉が開かない。");
@@ -111,7 +111,7 @@ void enterTrialSpot(Cave& cave, GameState& hero) {
     if (cave.floor == trial.floor && hero[trial.tablet] == 0) {
       cave.panelOpen = false;
       sayInCave(cave, 1, trial.message);
-      hero.set(bossId, trial.bossId);
+      hero.set(slot::bossId, trial.bossId);
       cave.bossShown = true;
       return;
     }
@@ -136,13 +136,13 @@ void enterTabletAltar(Cave& cave, GameState& hero) {
 
 void enterLightAltar(Cave& cave, GameState& hero) {
   stepOntoNextCell(cave);
-  if (hero[waterTablet] == stage::kSpiritKeyTaken) {
+  if (hero[slot::waterTablet] == stage::kSpiritKeyTaken) {
     sayInCave(cave, 1, "もう、何もありません。");
   } else {
     sayInCave(cave, 1, "光輝く祭壇がある");
     sayInCave(cave, 2, hero.heroName + "は、祭壇の上に何かを見つけた");
     sayInCave(cave, 3, hero.heroName + "は、精霊の鍵を見つけた。");
-    hero.set(waterTablet, stage::kSpiritKeyTaken);
+    hero.set(slot::waterTablet, stage::kSpiritKeyTaken);
   }
   cave.panelOpen = false;
   cave.endMessageShown = true;
@@ -153,7 +153,7 @@ void enterApparitionSpot(Cave& cave, GameState& hero) {
   stepOntoNextCell(cave);
   sayInCave(cave, 1, "ぼんやりと光があらわれ、");
   sayInCave(cave, 2, "何かがあらわれた！");
-  hero.set(bossId, stage::kFinalTrial);
+  hero.set(slot::bossId, stage::kFinalTrial);
   cave.bossShown = true;
 }
 

@@ -53,10 +53,11 @@ const Formation& formationById(int id) {
 }
 
 int chooseFormation(const GameState& state, int roll) {
-  if (state[location] != locationCode(Location::Cave)) return 0;
+  if (state[slot::location] != locationCode(Location::Cave)) return 0;
   int chosen = 0;
-  if (state[floor] >= 1 && state[floor] <= 6) chosen = kByFloorAndRoll[state[floor] - 1][roll - 1];
-  const int trial = state[bossId];
+  if (state[slot::floor] >= 1 && state[slot::floor] <= 6)
+    chosen = kByFloorAndRoll[state[slot::floor] - 1][roll - 1];
+  const int trial = state[slot::bossId];
   if (trial >= stage::kWaterTrial && trial <= stage::kFinalTrial) chosen = kByTrial[trial - 1];
   return chosen;
 }

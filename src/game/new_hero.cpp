@@ -50,9 +50,9 @@ void apply(GameState& hero, const Bonus& bonus) {
 
 std::optional<Slot> monthBonus(std::string_view month) {
   constexpr std::pair<std::string_view, Slot> kMonths[] = {
-      {"1", strength}, {"2", intellect}, {"3", agility},    {"4", vitality},
-      {"5", magic},    {"6", insight},   {"7", spirit},     {"8", focus},
-      {"9", charm},    {"10", strength}, {"11", intellect}, {"12", agility},
+      {"1", slot::strength}, {"2", slot::intellect}, {"3", slot::agility},    {"4", slot::vitality},
+      {"5", slot::magic},    {"6", slot::insight},   {"7", slot::spirit},     {"8", slot::focus},
+      {"9", slot::charm},    {"10", slot::strength}, {"11", slot::intellect}, {"12", slot::agility},
   };
   for (const auto& [text, slot] : kMonths) {
     if (month == text) return slot;
@@ -75,28 +75,28 @@ std::optional<int> dayNumber(std::string_view day) {
 
 GameState newHero(const HeroChoices& choices) {
   GameState hero;
-  for (int slot = strength; slot <= charm; ++slot) hero.add(slot, 5);
-  for (int slot = fireValue; slot <= earthValue; ++slot) hero.add(slot, 3);
+  for (int slot = slot::strength; slot <= slot::charm; ++slot) hero.add(slot, 5);
+  for (int slot = slot::fireValue; slot <= slot::earthValue; ++slot) hero.add(slot, 3);
   hero.heroName = choices.name;
 
   if (choices.female) {
-    hero.set(sex, 1);
-    hero.add(agility, 3);
-    hero.add(charm, 2);
-    hero.add(vitality, -2);
+    hero.set(slot::sex, 1);
+    hero.add(slot::agility, 3);
+    hero.add(slot::charm, 2);
+    hero.add(slot::vitality, -2);
   } else {
-    hero.set(sex, 0);
-    hero.add(vitality, 3);
-    hero.add(strength, 2);
-    hero.add(agility, -2);
+    hero.set(slot::sex, 0);
+    hero.add(slot::vitality, 3);
+    hero.add(slot::strength, 2);
+    hero.add(slot::agility, -2);
   }
 
   if (const auto slot = monthBonus(choices.month)) hero.add(*slot, 1);
   // The day is tested three times over, each test on its own.
   const int day = dayNumber(choices.day).value_or(0);
-  if (day >= 11) hero.add(insight, 1);
-  if (day >= 21) hero.add(spirit, 1);
-  if (day >= 32) hero.add(focus, 1);
+  if (day >= 11) hero.add(slot::insight, 1);
+  if (day >= 21) hero.add(slot::spirit, 1);
+  if (day >= 32) hero.add(slot::focus, 1);
 
   for (const Answer& answer : kAnswers) {
     for (const std::string& chosen : choices.answers) {
@@ -106,19 +106,19 @@ GameState newHero(const HeroChoices& choices) {
     }
   }
 
-  hero.set(faceNo, choices.portrait);
-  hero.set(level, 1);
-  hero.set(exp, 0);
-  hero.set(expNext, 6);
-  hero.set(weaponPower, 5);
+  hero.set(slot::faceNo, choices.portrait);
+  hero.set(slot::level, 1);
+  hero.set(slot::exp, 0);
+  hero.set(slot::expNext, 6);
+  hero.set(slot::weaponPower, 5);
   deriveCombatValues(hero);
-  hero.add(gold, 100);
-  hero.set(maxHp, maxHpFor(hero));
-  hero.set(hp, hero[maxHp]);
-  hero.set(maxMp, maxMpFor(hero));
-  hero.set(mp, hero[maxMp]);
-  hero.set(floor, 1);
-  hero.set(potionA, 5);
+  hero.add(slot::gold, 100);
+  hero.set(slot::maxHp, maxHpFor(hero));
+  hero.set(slot::hp, hero[slot::maxHp]);
+  hero.set(slot::maxMp, maxMpFor(hero));
+  hero.set(slot::mp, hero[slot::maxMp]);
+  hero.set(slot::floor, 1);
+  hero.set(slot::potionA, 5);
   return hero;
 }
 

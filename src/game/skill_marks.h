@@ -19,7 +19,7 @@ inline constexpr int16_t kFinalSkillUnlockMark = 2843;
 
 // A skill counts as learnt only while its slot holds exactly its own mark.
 inline bool isLearnt(const GameState& state, int skill) {
-  return state[learntSkill + skill] == kLearntMarks[skill];
+  return state[slot::learntSkill + skill] == kLearntMarks[skill];
 }
 
 }  // namespace tv

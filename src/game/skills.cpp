@@ -8,7 +8,7 @@
 namespace tv {
 
 int songHealing(const GameState& s) {
-  return static_cast<int>(std::floor((s[earthValue] + s[waterValue]) * 1.2));
+  return static_cast<int>(std::floor((s[slot::earthValue] + s[slot::waterValue]) * 1.2));
 }
 
 namespace {
@@ -22,7 +22,8 @@ int F(double x) {
 
 // A single-element spell: the attack's physical part cancels out against the bonus.
 int spell(const GameState& s, int elementSlot) {
-  return s[elementSlot] + s[magic] + s[spiritSpirit] - (s[spiritAttack] + s[swordAttack]);
+  return s[elementSlot] + s[slot::magic] + s[slot::spiritSpirit] -
+         (s[slot::spiritAttack] + s[slot::swordAttack]);
 }
 
 }  // namespace
@@ -73,28 +74,28 @@ const std::array<Skill, kSkills> kSkillTable = {
         {.name = "ファイアーボール",
          .word = {kFire, kFire, kPunch},
          .mp = 20,
-         .bonus = [](const GameState& s) { return spell(s, fireValue); },
+         .bonus = [](const GameState& s) { return spell(s, slot::fireValue); },
          .element = "火",
          .learntMark = 5,
          .listRow = 'G'},
         {.name = "アイスジャベリン",
          .word = {kWater, kWater, kPunch},
          .mp = 20,
-         .bonus = [](const GameState& s) { return spell(s, waterValue); },
+         .bonus = [](const GameState& s) { return spell(s, slot::waterValue); },
          .element = "水",
          .learntMark = 6,
          .listRow = 'H'},
         {.name = "ウィンドカッター",
          .word = {kWind, kWind, kPunch},
          .mp = 20,
-         .bonus = [](const GameState& s) { return spell(s, windValue); },
+         .bonus = [](const GameState& s) { return spell(s, slot::windValue); },
          .element = "風",
          .learntMark = 7,
          .listRow = 'I'},
         {.name = "ストーンクラッシュ",
          .word = {kEarth, kEarth, kPunch},
          .mp = 20,
-         .bonus = [](const GameState& s) { return spell(s, earthValue); },
+         .bonus = [](const GameState& s) { return spell(s, slot::earthValue); },
          .element = "土",
          .learntMark = 8,
          .listRow = 'J'},
@@ -129,7 +130,7 @@ const std::array<Skill, kSkills> kSkillTable = {
         {.name = "フレイムバースト",
          .word = {kFire, kFire, kFire},
          .mp = 60,
-         .bonus = [](const GameState& s) { return 2 * s[fireValue]; },
+         .bonus = [](const GameState& s) { return 2 * s[slot::fireValue]; },
          .element = "火",
          .next = SkillNext::All,
          .learntMark = 13,
@@ -137,7 +138,7 @@ const std::array<Skill, kSkills> kSkillTable = {
         {.name = "アイスレイン",
          .word = {kWater, kWater, kWater},
          .mp = 60,
-         .bonus = [](const GameState& s) { return 2 * s[waterValue]; },
+         .bonus = [](const GameState& s) { return 2 * s[slot::waterValue]; },
          .element = "水",
          .next = SkillNext::All,
          .learntMark = 14,
@@ -145,7 +146,7 @@ const std::array<Skill, kSkills> kSkillTable = {
         {.name = "ドラゴンウィング",
          .word = {kWind, kWind, kWind},
          .mp = 60,
-         .bonus = [](const GameState& s) { return 2 * s[windValue]; },
+         .bonus = [](const GameState& s) { return 2 * s[slot::windValue]; },
          .element = "風",
          .next = SkillNext::All,
          .learntMark = 15,
@@ -154,7 +155,7 @@ const std::array<Skill, kSkills> kSkillTable = {
         {.name = "アースシェイク",
          .word = {kEarth, kEarth, kEarth},
          .mp = 60,
-         .bonus = [](const GameState& s) { return 2 * s[earthValue]; },
+         .bonus = [](const GameState& s) { return 2 * s[slot::earthValue]; },
          .element = "土",
          .next = SkillNext::All,
          .learntMark = 16,
@@ -170,7 +171,8 @@ const std::array<Skill, kSkills> kSkillTable = {
          .mp = 88,
          .bonus =
              [](const GameState& s) {
-               return 2 * (s[waterValue] + s[fireValue] + s[windValue] + s[earthValue]);
+               return 2 * (s[slot::waterValue] + s[slot::fireValue] + s[slot::windValue] +
+                           s[slot::earthValue]);
              },
          .element = "無",
          .next = SkillNext::All,
@@ -179,14 +181,14 @@ const std::array<Skill, kSkills> kSkillTable = {
     }};
 
 bool finalSkillUnlocked(const GameState& state) {
-  return state[finalSkillUnlock] == kFinalSkillUnlockMark;
+  return state[slot::finalSkillUnlock] == kFinalSkillUnlockMark;
 }
 
 void unlockFinalSkillIfAllLearnt(GameState& state) {
   for (int skill = 0; skill < kLearnableSkills; ++skill) {
     if (!isLearnt(state, skill)) return;
   }
-  state.set(finalSkillUnlock, kFinalSkillUnlockMark);
+  state.set(slot::finalSkillUnlock, kFinalSkillUnlockMark);
 }
 
 bool skillKnown(const Skill& skill, const GameState& state) {
@@ -198,7 +200,7 @@ const Skill* matchSkill(const std::array<int, 3>& word, const GameState& state) 
   for (const Skill& skill : kSkillTable) {
     const bool sameWord =
         word[0] == skill.word[0] && word[1] == skill.word[1] && word[2] == skill.word[2];
-    if (!sameWord || state[mp] < skill.mp) continue;
+    if (!sameWord || state[slot::mp] < skill.mp) continue;
     if (skill.needsUnlock && !finalSkillUnlocked(state)) continue;
     return &skill;
   }

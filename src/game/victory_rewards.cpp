@@ -13,11 +13,11 @@ constexpr int kExpNext[kTopLevel] = {6,   20,  40,   100,  160,  250,  400,
                                      620, 850, 1200, 1700, 2500, 3500, 5000};
 
 constexpr TrialReward kTrialRewards[] = {
-    {waterTablet, stage::kWaterTabletWon, "精霊の石版（水の紋）を手に入れた！"},
-    {fireTablet, stage::kFireTabletWon, "精霊の石版（火の紋）を手に入れた！"},
-    {windTablet, stage::kWindTabletWon, "精霊の石版（風の紋）を手に入れた！"},
-    {earthTablet, stage::kEarthTabletWon, "精霊の石版（土の紋）を手に入れた！"},
-    {waterTablet, stage::kFinalTrialWon, "精霊の血判状を手に入れた！"},
+    {slot::waterTablet, stage::kWaterTabletWon, "精霊の石版（水の紋）を手に入れた！"},
+    {slot::fireTablet, stage::kFireTabletWon, "精霊の石版（火の紋）を手に入れた！"},
+    {slot::windTablet, stage::kWindTabletWon, "精霊の石版（風の紋）を手に入れた！"},
+    {slot::earthTablet, stage::kEarthTabletWon, "精霊の石版（土の紋）を手に入れた！"},
+    {slot::waterTablet, stage::kFinalTrialWon, "精霊の血判状を手に入れた！"},
 };
 
 }  // namespace

@@ -48,11 +48,11 @@ static_assert(std::size(kSpiritWords) == std::size(kSpiritSteps) + 1);
 
 // In the order the name is read: A, B, C, the noun, the grade.
 constexpr WeaponWordList kWordLists[] = {
-    {weaponNameA, intellect, kIntellectSteps, kIntellectWords},
-    {weaponNameB, charm, kCharmSteps, kCharmWords},
-    {weaponNameC, strength, kStrengthSteps, kStrengthWords},
-    {weaponNameD, agility, kAgilitySteps, kAgilityWords},
-    {weaponGrade, spirit, kSpiritSteps, kSpiritWords},
+    {slot::weaponNameA, slot::intellect, kIntellectSteps, kIntellectWords},
+    {slot::weaponNameB, slot::charm, kCharmSteps, kCharmWords},
+    {slot::weaponNameC, slot::strength, kStrengthSteps, kStrengthWords},
+    {slot::weaponNameD, slot::agility, kAgilitySteps, kAgilityWords},
+    {slot::weaponGrade, slot::spirit, kSpiritSteps, kSpiritWords},
 };
 
 const char* wordOf(const GameState& state, const WeaponWordList& list) {

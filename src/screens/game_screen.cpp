@@ -24,18 +24,18 @@ void GameScreen::addPortraits(Rect rect, std::optional<ControlName> frame) {
 }
 
 void GameScreen::showPortrait() {
-  for (int n = 1; n <= 9; ++n) setVisible(hero::kPortraits[n - 1], record_[faceNo] == n);
+  for (int n = 1; n <= 9; ++n) setVisible(hero::kPortraits[n - 1], record_[slot::faceNo] == n);
 }
 
 void GameScreen::showHeroPanel() {
   showPortrait();
   if (has(hero::kName)) setCaption(hero::kName, record_.heroName);
-  if (const char* text = sexCaption(record_[sex]); text && has(hero::kSex)) {
+  if (const char* text = sexCaption(record_[slot::sex]); text && has(hero::kSex)) {
     setCaption(hero::kSex, text);
   }
   const std::pair<const ControlName&, Slot> numbers[] = {
-      {hero::kLevel, level}, {hero::kHp, hp},       {hero::kMaxHp, maxHp},
-      {hero::kMp, mp},       {hero::kMaxMp, maxMp},
+      {hero::kLevel, slot::level}, {hero::kHp, slot::hp},       {hero::kMaxHp, slot::maxHp},
+      {hero::kMp, slot::mp},       {hero::kMaxMp, slot::maxMp},
   };
   for (const auto& [name, slot] : numbers) {
     if (has(name)) setCaption(name, decimal(record_[slot]));

@@ -9,7 +9,9 @@
 
 namespace tv {
 
-// Slot indices of the record. Every screen names slots by these constants.
+// Slot indices of the record. Every screen names slots by these constants,
+// always as slot::name, so that floor, exp and level never meet <cmath>.
+namespace slot {
 enum Slot : int {
   faceNo = 0,
   sex = 1,
@@ -68,6 +70,8 @@ enum Slot : int {
   learntSkill = 55,  // 55..71, one slot per learnable skill
   finalSkillUnlock = 72,
 };
+}  // namespace slot
+using slot::Slot;
 
 inline constexpr int kSlotCount = 101;
 inline constexpr int kSlotMin = -32768;

@@ -24,11 +24,12 @@ using tv::desktop::Desktop;
 tv::GameState preparedRecord() {
   tv::GameState record =
       tv::newHero({.portrait = 3, .name = "アレン", .month = "4", .day = "9", .answers = {}});
-  record.set(tv::location, 2);
-  const tv::Slot potions[] = {tv::potionA,      tv::potionB,      tv::potionC,
-                              tv::magicPotionA, tv::magicPotionB, tv::magicPotionC};
+  record.set(tv::slot::location, 2);
+  const tv::Slot potions[] = {tv::slot::potionA,      tv::slot::potionB,
+                              tv::slot::potionC,      tv::slot::magicPotionA,
+                              tv::slot::magicPotionB, tv::slot::magicPotionC};
   for (int i = 0; i < 6; ++i) record.set(potions[i], i + 1);
-  record.set(tv::gold, 1000);
+  record.set(tv::slot::gold, 1000);
   return record;
 }
 

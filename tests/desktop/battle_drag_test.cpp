@@ -60,8 +60,8 @@ class BattleDragTest : public QObject {
 void BattleDragTest::init() {
   tv::GameState record;
   record.heroName = "アレン";
-  record.set(tv::hp, 20);
-  record.set(tv::maxHp, 20);
+  record.set(tv::slot::hp, 20);
+  record.set(tv::slot::maxHp, 20);
   QVERIFY(tv::saveGame(dir_.path().toStdString(), record, [](int) { return 1; }));
   random_.setDefault(1);
   app_ = std::make_unique<tv::App>(

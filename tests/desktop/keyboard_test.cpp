@@ -83,8 +83,8 @@ void KeyboardTest::cleanup() {
 void KeyboardTest::open(const char* screen, std::initializer_list<std::pair<int, int>> values) {
   tv::GameState record;
   record.heroName = "アレン";
-  record.set(tv::hp, 30);
-  record.set(tv::maxHp, 30);
+  record.set(tv::slot::hp, 30);
+  record.set(tv::slot::maxHp, 30);
   for (const auto& [slot, value] : values) record.set(slot, value);
   QVERIFY(saves_->save(record, [](int) { return 1; }));
   app_->replaceAll(screen);
@@ -117,7 +117,7 @@ QStringList KeyboardTest::tabRound() {
 
 void KeyboardTest::aWindowOpensWithNoControlFocused() {
   for (const char* screen : {"タイトル", "精霊の洞窟", "戦闘", "キャラクター作成"}) {
-    open(screen, {{tv::floor, 1}, {tv::posX, 0}, {tv::posY, 1}});
+    open(screen, {{tv::slot::floor, 1}, {tv::slot::posX, 0}, {tv::slot::posY, 1}});
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_));
   }
 }
@@ -164,7 +164,7 @@ void KeyboardTest::theFocusMarkShowsFromTheKeyboardUntilTheMouse() {
 
 void KeyboardTest::spaceAndEnterDoWhatAClickDoes() {
   // A picture button: Space on 続きから continues into the village.
-  open("タイトル", {{tv::location, 1}});
+  open("タイトル", {{tv::slot::location, 1}});
   press(Qt::Key_Tab);
   press(Qt::Key_Tab);
   press(Qt::Key_Space);
@@ -192,7 +192,7 @@ void KeyboardTest::arrowKeysMoveBetweenTheOptionsOfAGroup() {
 }
 
 void KeyboardTest::theCaveTakesEveryKeyButTabAndTheFocusedControlsSpaceAndEnter() {
-  open("精霊の洞窟", {{tv::floor, 1}, {tv::posX, 0}, {tv::posY, 1}});
+  open("精霊の洞窟", {{tv::slot::floor, 1}, {tv::slot::posX, 0}, {tv::slot::posY, 1}});
   // With no control focused, Space and Enter keep the cave's rule: the hint, then the cell again.
   for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_A}) {
     dialogs_.resetCount();
@@ -349,8 +349,9 @@ void KeyboardTest::aLostFocusGoesOnceToTheControlThatMatters() {
   QFETCH(QStringList, keys);
   QFETCH(QStringList, focus);
   random_.queue(4);  // in battle, three slimes
-  open(screen.toUtf8().constData(),
-       {{tv::potionA, 2}, {tv::location, tv::locationCode(tv::Location::Cave)}, {tv::floor, 1}});
+  open(screen.toUtf8().constData(), {{tv::slot::potionA, 2},
+                                     {tv::slot::location, tv::locationCode(tv::Location::Cave)},
+                                     {tv::slot::floor, 1}});
   for (int i = 0; i < 40 && focused() != start; ++i) press(Qt::Key_Tab);
   QCOMPARE(focused(), start);
   int moves = 0;

@@ -111,8 +111,8 @@ class LateInputTest : public QObject {
     QTemporaryDir dir;
     tv::GameState record;
     record.heroName = "アレン";
-    record.set(tv::hp, 10);
-    record.set(tv::maxHp, 10);
+    record.set(tv::slot::hp, 10);
+    record.set(tv::slot::maxHp, 10);
     QVERIFY(tv::saveGame(dir.path().toStdString(), record, [](int) { return 1; }));
     tv::headless::ScriptDialogs dialogs;
     tv::headless::ScriptRandom random;

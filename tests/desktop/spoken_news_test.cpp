@@ -74,11 +74,11 @@ void SpokenNewsTest::cleanup() {
 void SpokenNewsTest::open(const char* screen, std::initializer_list<std::pair<int, int>> values) {
   tv::GameState record;
   record.heroName = "アレン";
-  record.set(tv::hp, 30);
-  record.set(tv::maxHp, 30);
-  record.set(tv::gold, 1000);
-  record.set(tv::location, tv::locationCode(tv::Location::Cave));
-  record.set(tv::floor, 1);
+  record.set(tv::slot::hp, 30);
+  record.set(tv::slot::maxHp, 30);
+  record.set(tv::slot::gold, 1000);
+  record.set(tv::slot::location, tv::locationCode(tv::Location::Cave));
+  record.set(tv::slot::floor, 1);
   for (const auto& [slot, value] : values) record.set(slot, value);
   QVERIFY(saves_->save(record, [](int) { return 1; }));
   app_->replaceAll(screen);
@@ -125,7 +125,7 @@ void SpokenNewsTest::aWindowTellsTheNewsItOpensWithWhenItIsActivated() {
 }
 
 void SpokenNewsTest::aFocusedControlThatSaysSomethingNewIsTold() {
-  open("呪紋師の集落", {{tv::potionA, 2}});
+  open("呪紋師の集落", {{tv::slot::potionA, 2}});
   while (QApplication::focusWidget()->objectName() != "Image5") {
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
   }

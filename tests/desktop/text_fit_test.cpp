@@ -90,13 +90,14 @@ QRect inWindow(QWidget* widget) {
 // A record whose every figure on the hero's panels is `value`.
 tv::GameState heroWithFigures(int value, int location) {
   tv::GameState hero;
-  hero.set(tv::location, location);
-  hero.set(tv::floor, 1);
-  for (const tv::Slot slot :
-       {tv::hp, tv::maxHp, tv::mp, tv::maxMp, tv::gold, tv::exp, tv::expNext, tv::level}) {
+  hero.set(tv::slot::location, location);
+  hero.set(tv::slot::floor, 1);
+  for (const tv::Slot slot : {tv::slot::hp, tv::slot::maxHp, tv::slot::mp, tv::slot::maxMp,
+                              tv::slot::gold, tv::slot::exp, tv::slot::expNext, tv::slot::level}) {
     hero.set(slot, value);
   }
-  for (int slot = tv::potionA; slot <= tv::magicPotionC; ++slot) hero.set(tv::Slot(slot), value);
+  for (int slot = tv::slot::potionA; slot <= tv::slot::magicPotionC; ++slot)
+    hero.set(tv::Slot(slot), value);
   return hero;
 }
 
@@ -113,8 +114,8 @@ class TextFitTest : public QObject {
 
   void battleTextsFit() {
     tv::GameState hero;
-    hero.set(tv::location, 2);
-    hero.set(tv::floor, 1);
+    hero.set(tv::slot::location, 2);
+    hero.set(tv::slot::floor, 1);
     OpenScreen battle("戦闘", hero);
     // Measured from the table: the buttons open hidden and get their widgets when first shown.
     for (const char* button :
@@ -141,12 +142,12 @@ class TextFitTest : public QObject {
 
   void theLongestWeaponNameFits() {
     tv::GameState hero;
-    hero.set(tv::location, 1);
-    hero.set(tv::intellect, 46);  // 大いなる闇に棲む
-    hero.set(tv::charm, 45);      // 宝石のちりばめられた
-    hero.set(tv::strength, 46);   // 魔法剣士の
-    hero.set(tv::agility, 71);    // 大精霊の剣
-    hero.set(tv::spirit, 101);    // 神器
+    hero.set(tv::slot::location, 1);
+    hero.set(tv::slot::intellect, 46);  // 大いなる闇に棲む
+    hero.set(tv::slot::charm, 45);      // 宝石のちりばめられた
+    hero.set(tv::slot::strength, 46);   // 魔法剣士の
+    hero.set(tv::slot::agility, 71);    // 大精霊の剣
+    hero.set(tv::slot::spirit, 101);    // 神器
     OpenScreen status("ステータス", hero);
     auto* name = qobject_cast<QLabel*>(status.widget("武器表示"));
     QVERIFY(name);

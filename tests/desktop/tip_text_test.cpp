@@ -50,7 +50,7 @@ class TipTextTest : public QObject {
     tv::App app({dialogs, random, saves}, tv::gameScreens());
     tv::desktop::Desktop desktop(app);
     tv::GameState hero;
-    hero.set(tv::location, 1);
+    hero.set(tv::slot::location, 1);
     hero.heroName = std::string(300000, 'A');
     QVERIFY(saves->save(hero, [](int) { return 1; }));
     app.replaceAll("アイテム表示");

@@ -169,7 +169,7 @@ void WindowPlaceTest::f1OpensTheHowToPlayPageFromAnyScreen() {
   for (const char* name : {tv::screens::kTitle, tv::screens::kCave, tv::screens::kStatus}) {
     tv::GameState record;
     record.heroName = "アレン";
-    record.set(tv::location, 1);
+    record.set(tv::slot::location, 1);
     QVERIFY(saves_->save(record, [](int) { return 1; }));
     app_->replaceAll(name);
     desktop_->sync();

@@ -18,12 +18,12 @@ using Dice = testing::RecordingDice;
 GameState heroInTheCave() {
   GameState hero;
   hero.heroName = "アレン";
-  hero.set(location, locationCode(Location::Cave));
-  hero.set(floor, 1);
-  hero.set(hp, 30);
-  hero.set(maxHp, 30);
-  hero.set(mp, 40);
-  hero.set(maxMp, 40);
+  hero.set(slot::location, locationCode(Location::Cave));
+  hero.set(slot::floor, 1);
+  hero.set(slot::hp, 30);
+  hero.set(slot::maxHp, 30);
+  hero.set(slot::mp, 40);
+  hero.set(slot::maxMp, 40);
   return hero;
 }
 
@@ -63,7 +63,7 @@ TEST(BattleModel, TargetAttackDamage) {
   };
   for (const auto& c : cases) {
     GameState hero = heroInTheCave();
-    hero.set(swordAttack, c.sword);
+    hero.set(slot::swordAttack, c.sword);
     Battle battle = battleWithOneSlime(hero);
     battle.skillBonus = c.bonus;
     battle.skillElement = c.element;
@@ -84,7 +84,7 @@ TEST(BattleModel, TargetAttackDamage) {
 
 TEST(BattleModel, AKillingBlowCountsThePayAndEndsTheBattle) {
   GameState hero = heroInTheCave();
-  hero.set(swordAttack, 30);
+  hero.set(slot::swordAttack, 30);
   Battle battle = battleWithOneSlime(hero);
   battle.overbreak = 5;
   Dice dice{6};
@@ -99,28 +99,28 @@ TEST(BattleModel, AKillingBlowCountsThePayAndEndsTheBattle) {
 
 TEST(BattleModel, TheMonstersTurnReseedsAndDrawsTheBlowThenTheDodge) {
   GameState hero = heroInTheCave();
-  hero.set(shieldDefence, 3);
-  hero.set(spiritDefence, 1);
+  hero.set(slot::shieldDefence, 3);
+  hero.set(slot::spiritDefence, 1);
   Battle battle = battleWithOneSlime(hero);
   battle.skillFired = true;
   Dice dice{5, 2};  // 6 + 5 - 4 = 7 damage, not dodged
   monstersAttack(battle, hero, dice);
   EXPECT_EQ(dice.draws, (std::vector<int>{0, 6, 10}));
   EXPECT_EQ(battle.messages[0], "スライムの液体飛ばしで、7のダメージをうけた");
-  EXPECT_EQ(hero[hp], 23);
+  EXPECT_EQ(hero[slot::hp], 23);
   EXPECT_FALSE(battle.skillFired);
   EXPECT_EQ(battle.phase.next, NextStep::TurnEnd);
 
   Dice dodged{5, 1};
   monstersAttack(battle, hero, dodged);
   EXPECT_EQ(battle.messages[0], "アレンはスライムの攻撃をかわした");
-  EXPECT_EQ(hero[hp], 23);
+  EXPECT_EQ(hero[slot::hp], 23);
 
   // HP never falls below 0, and the turn's end then lays the hero to rest.
-  hero.set(hp, 2);
+  hero.set(slot::hp, 2);
   Dice hard{6, 2};
   monstersAttack(battle, hero, hard);
-  EXPECT_EQ(hero[hp], 0);
+  EXPECT_EQ(hero[slot::hp], 0);
   endMonstersTurn(battle, hero);
   EXPECT_EQ(battle.messages[0], "アレンはこの世を去りました・・・");
   EXPECT_TRUE(battle.phase.defeated);
@@ -133,8 +133,8 @@ TEST(BattleModel, TheFlightDieShrinksWithQuickness) {
   } cases[] = {{19, 0, 10}, {15, 5, 8}, {29, 0, 8}, {30, 0, 6}, {40, 0, 4}, {49, 1, 2}, {70, 0, 2}};
   for (const auto& c : cases) {
     GameState hero = heroInTheCave();
-    hero.set(agility, c.agility);
-    hero.set(spiritAgility, c.spiritAgility);
+    hero.set(slot::agility, c.agility);
+    hero.set(slot::spiritAgility, c.spiritAgility);
     Battle battle = battleWithOneSlime(hero);
     Dice dice{1};
     tryToFlee(battle, hero, dice);
@@ -150,7 +150,7 @@ TEST(BattleModel, PhasesOfATurn) {
   using N = NextStep;
   auto phase = [](bool open, C choice, N next) { return BattlePhase{choice, open, next, false}; };
   GameState hero = heroInTheCave();
-  hero.set(mp, 10);
+  hero.set(slot::mp, 10);
   Battle battle = battleWithOneSlime(hero);
 
   chooseAttackTarget(battle);
@@ -197,10 +197,10 @@ TEST(BattleModel, PhasesOfATurn) {
 
 TEST(BattleModel, AVictoryPaysAndRaisesOneLevel) {
   GameState hero = heroInTheCave();
-  hero.set(level, 1);
-  hero.set(exp, 0);
-  hero.set(expNext, 1);
-  hero.set(swordAttack, 30);
+  hero.set(slot::level, 1);
+  hero.set(slot::exp, 0);
+  hero.set(slot::expNext, 1);
+  hero.set(slot::swordAttack, 30);
   Battle battle = battleWithOneSlime(hero);
   Dice blow{6};
   attackMonster(battle, hero, 2, blow);
@@ -210,16 +210,16 @@ TEST(BattleModel, AVictoryPaysAndRaisesOneLevel) {
   EXPECT_EQ(battle.messages[1], "アレンは1ゴールドを得た");
   EXPECT_EQ(battle.messages[2], "アレンは1経験値を得た");
   EXPECT_EQ(battle.messages[3], "アレンはレベルが上がった！");
-  EXPECT_EQ(hero[level], 2);
-  EXPECT_EQ(hero[hp], hero[maxHp]);
+  EXPECT_EQ(hero[slot::level], 2);
+  EXPECT_EQ(hero[slot::hp], hero[slot::maxHp]);
   EXPECT_EQ(battle.phase.next, NextStep::Victory) << "the payout stays until the record is saved";
   victorySaved(battle);
   EXPECT_EQ(battle.phase.next, NextStep::Leave);
   EXPECT_EQ(leaveBattle(hero), Location::Cave);
 
-  hero.set(waterTablet, stage::kFinalTrialWon);
+  hero.set(slot::waterTablet, stage::kFinalTrialWon);
   EXPECT_EQ(leaveBattle(hero), Location::Closing);
-  EXPECT_EQ(hero[location], locationCode(Location::Closing));
+  EXPECT_EQ(hero[slot::location], locationCode(Location::Closing));
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ using Dice = testing::RecordingDice;
 GameState heroOnFloorOneAt(int x, int y) {
   GameState hero;
   hero.heroName = "アレン";
-  hero.set(floor, 1);
-  hero.set(posX, x);
-  hero.set(posY, y);
+  hero.set(slot::floor, 1);
+  hero.set(slot::posX, x);
+  hero.set(slot::posY, y);
   return hero;
 }
 
@@ -48,7 +48,7 @@ std::pair<int, int> openCellBeside(cave::CellCode neighbour, int dCol, int dRow)
 TEST(CaveModel, EnteringTakesTheRecordsCellAndMarksTheCave) {
   GameState hero = heroOnFloorOneAt(5, 6);
   const Cave cave = enterCave(hero);
-  EXPECT_EQ(hero[location], 2);
+  EXPECT_EQ(hero[slot::location], 2);
   EXPECT_EQ(cave.heroCol, 7);
   EXPECT_EQ(cave.heroRow, 8);
   EXPECT_EQ(cave.shownX, 5);
@@ -100,9 +100,9 @@ TEST(CaveModel, AnotherKeyLeavesTheHeroWhereHeIsAndTheCellActsAgain) {
 
 TEST(CaveModel, OffTheGridTheHeroIsBackAtTheEntranceWithoutADraw) {
   GameState hero;
-  hero.set(floor, 0);
-  hero.set(posX, -1);
-  hero.set(posY, -1);
+  hero.set(slot::floor, 0);
+  hero.set(slot::posX, -1);
+  hero.set(slot::posY, -1);
   Cave cave = enterCave(hero);
   Dice dice{};
   walk(cave, hero, kKeyUp, dice);
@@ -136,7 +136,7 @@ TEST(CaveModel, StairsAskAndMoveTwentyFourRows) {
   const int fromCol = key == kKeyRight ? col - 1 : key == kKeyLeft ? col + 1 : col;
   const int fromRow = key == kKeyDown ? row - 1 : key == kKeyUp ? row + 1 : row;
   GameState hero = heroOnFloorOneAt(fromCol - 2, fromRow - 2);
-  hero.set(floor, floorNumber);
+  hero.set(slot::floor, floorNumber);
   Cave cave = enterCave(hero);
   Dice dice{};
   EXPECT_EQ(walk(cave, hero, key, dice).question, CaveStep::Question::ClimbDown);
@@ -158,9 +158,9 @@ TEST(CaveModel, StairsAskAndMoveTwentyFourRows) {
   }
   EXPECT_TRUE(climbedOut(cave));
   leaveForVillage(cave, hero);
-  EXPECT_EQ(hero[floor], 1);
-  EXPECT_EQ(hero[posX], 0);
-  EXPECT_EQ(hero[posY], 0);
+  EXPECT_EQ(hero[slot::floor], 1);
+  EXPECT_EQ(hero[slot::posX], 0);
+  EXPECT_EQ(hero[slot::posY], 0);
 }
 
 }  // namespace

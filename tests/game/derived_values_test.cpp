@@ -26,28 +26,28 @@ TEST(DerivedValues, CombatValuesRoundHalfToEvenInTheWrittenOrder) {
   };
   for (const auto& c : cases) {
     GameState s;
-    s.set(strength, c.strength);
-    s.set(agility, c.agility);
-    s.set(vitality, c.vitality);
-    s.set(insight, c.insight);
-    s.set(focus, c.focus);
-    s.set(weaponPower, c.weaponPower);
+    s.set(slot::strength, c.strength);
+    s.set(slot::agility, c.agility);
+    s.set(slot::vitality, c.vitality);
+    s.set(slot::insight, c.insight);
+    s.set(slot::focus, c.focus);
+    s.set(slot::weaponPower, c.weaponPower);
     deriveCombatValues(s);
     SCOPED_TRACE(testing::Message() << "strength " << c.strength << " vitality " << c.vitality
                                     << " insight " << c.insight << " focus " << c.focus);
-    EXPECT_EQ(s[swordAttack], c.sword);
-    EXPECT_EQ(s[shieldDefence], c.shield);
-    EXPECT_EQ(s[punchAttack], c.punch);
-    EXPECT_EQ(s[kickAttack], c.kick);
+    EXPECT_EQ(s[slot::swordAttack], c.sword);
+    EXPECT_EQ(s[slot::shieldDefence], c.shield);
+    EXPECT_EQ(s[slot::punchAttack], c.punch);
+    EXPECT_EQ(s[slot::kickAttack], c.kick);
   }
 }
 
 TEST(DerivedValues, MaximumHpAndMpComeFromTheAttributes) {
   GameState s;
-  s.set(vitality, 9);
-  s.set(spirit, 4);
-  s.set(magic, 6);
-  s.set(focus, 5);
+  s.set(slot::vitality, 9);
+  s.set(slot::spirit, 4);
+  s.set(slot::magic, 6);
+  s.set(slot::focus, 5);
   EXPECT_EQ(maxHpFor(s), 22);
   EXPECT_EQ(maxMpFor(s), 17);
 }

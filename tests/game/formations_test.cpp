@@ -7,9 +7,9 @@ namespace {
 
 GameState inCave(int floorNo, int trial = 0) {
   GameState state;
-  state.set(location, 2);
-  state.set(floor, floorNo);
-  state.set(bossId, trial);
+  state.set(slot::location, 2);
+  state.set(slot::floor, floorNo);
+  state.set(slot::bossId, trial);
   return state;
 }
 
@@ -42,7 +42,7 @@ TEST(FormationChoice, OutsideTheCaveOrItsFloorsOneSlimeAppears) {
   EXPECT_EQ(chooseFormation(inCave(0), 10), 0);
   EXPECT_EQ(chooseFormation(inCave(7), 10), 0);
   GameState village = inCave(3, 2);
-  village.set(location, 1);
+  village.set(slot::location, 1);
   EXPECT_EQ(chooseFormation(village, 10), 0);
 }
 

@@ -18,19 +18,19 @@ const Skill& skillNamed(const std::string& name) {
 
 GameState hero() {
   GameState s;
-  s.set(strength, 10);
-  s.set(focus, 6);
-  s.set(insight, 3);
-  s.set(agility, 7);
-  s.set(weaponPower, 5);
-  s.set(magic, 8);
-  s.set(fireValue, 4);
-  s.set(waterValue, 5);
-  s.set(windValue, 6);
-  s.set(earthValue, 7);
-  s.set(spiritSpirit, 2);
-  s.set(spiritAttack, 1);
-  s.set(swordAttack, 20);
+  s.set(slot::strength, 10);
+  s.set(slot::focus, 6);
+  s.set(slot::insight, 3);
+  s.set(slot::agility, 7);
+  s.set(slot::weaponPower, 5);
+  s.set(slot::magic, 8);
+  s.set(slot::fireValue, 4);
+  s.set(slot::waterValue, 5);
+  s.set(slot::windValue, 6);
+  s.set(slot::earthValue, 7);
+  s.set(slot::spiritSpirit, 2);
+  s.set(slot::spiritAttack, 1);
+  s.set(slot::swordAttack, 20);
   return s;
 }
 
@@ -68,29 +68,29 @@ TEST(SkillBonus, EachSkillComputesItsOwnFormula) {
 
 TEST(SkillBonus, HalvesRoundToTheEvenNeighbour) {
   GameState state = hero();
-  state.set(strength, 12);  // punch sum 15
+  state.set(slot::strength, 12);  // punch sum 15
   EXPECT_EQ(skillNamed("みだれ打ち").bonus(state), 5);
   EXPECT_EQ(skillNamed("掌技・朔夜").bonus(state), 8);  // R(7.5)
 }
 
 TEST(SkillBonus, SwordMultiplesAreFlooredInDoublePrecision) {
   GameState state = hero();
-  state.set(strength, 17);
-  state.set(weaponPower, 2);  // sword sum 2 + 19 + 1
+  state.set(slot::strength, 17);
+  state.set(slot::weaponPower, 2);  // sword sum 2 + 19 + 1
   EXPECT_DOUBLE_EQ(combatSums(state).sword, 22);
   EXPECT_EQ(skillNamed("インペリアルブレード").bonus(state), 33);
-  state.set(weaponPower, 5);
-  state.set(strength, 15);
-  state.set(focus, 4);
-  state.set(insight, 1);  // sword sum 21 2/3
+  state.set(slot::weaponPower, 5);
+  state.set(slot::strength, 15);
+  state.set(slot::focus, 4);
+  state.set(slot::insight, 1);  // sword sum 21 2/3
   EXPECT_EQ(skillNamed("インペリアルブレード").bonus(state), 32);
 }
 
 TEST(SkillMatch, NeedsTheWordInOrderAndTheMp) {
   GameState state = hero();
-  state.set(mp, 9);
+  state.set(slot::mp, 9);
   EXPECT_EQ(matchSkill({kSword, kSword, kSword}, state), nullptr);
-  state.set(mp, 10);
+  state.set(slot::mp, 10);
   EXPECT_STREQ(matchSkill({kSword, kSword, kSword}, state)->name, "みだれ斬り");
   EXPECT_STREQ(matchSkill({kFeint, kShield, kSword}, state)->name, "剣技・霞");
   EXPECT_EQ(matchSkill({kSword, kShield, kFeint}, state), nullptr);
@@ -99,13 +99,13 @@ TEST(SkillMatch, NeedsTheWordInOrderAndTheMp) {
 
 TEST(SkillMatch, TheLastSkillNeedsItsUnlockMark) {
   GameState state = hero();
-  state.set(mp, 100);
+  state.set(slot::mp, 100);
   EXPECT_EQ(matchSkill({kShield, kShield, kShield}, state), nullptr);
-  state.set(finalSkillUnlock, kFinalSkillUnlockMark + 1);
+  state.set(slot::finalSkillUnlock, kFinalSkillUnlockMark + 1);
   EXPECT_EQ(matchSkill({kShield, kShield, kShield}, state), nullptr);
-  state.set(finalSkillUnlock, kFinalSkillUnlockMark);
+  state.set(slot::finalSkillUnlock, kFinalSkillUnlockMark);
   EXPECT_STREQ(matchSkill({kShield, kShield, kShield}, state)->name, "ディメンショングラビティ");
-  state.set(mp, 87);
+  state.set(slot::mp, 87);
   EXPECT_EQ(matchSkill({kShield, kShield, kShield}, state), nullptr);
 }
 

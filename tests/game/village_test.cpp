@@ -16,13 +16,13 @@ using Dice = testing::RecordingDice;
 
 TEST(Village, SleepFillsHpAndMp) {
   GameState hero;
-  hero.set(hp, 3);
-  hero.set(maxHp, 40);
-  hero.set(mp, 0);
-  hero.set(maxMp, 12);
+  hero.set(slot::hp, 3);
+  hero.set(slot::maxHp, 40);
+  hero.set(slot::mp, 0);
+  hero.set(slot::maxMp, 12);
   sleepAtHome(hero);
-  EXPECT_EQ(hero[hp], 40);
-  EXPECT_EQ(hero[mp], 12);
+  EXPECT_EQ(hero[slot::hp], 40);
+  EXPECT_EQ(hero[slot::mp], 12);
 }
 
 TEST(Village, APotionCostsItsPriceUnlessTheGoldIsShortOrTheCountFull) {
@@ -41,62 +41,62 @@ TEST(Village, APotionCostsItsPriceUnlessTheGoldIsShortOrTheCountFull) {
     SCOPED_TRACE(c.potion);
     GameState hero;
     const int slot = kPotions[c.potion].countSlot;
-    hero.set(gold, c.gold);
+    hero.set(slot::gold, c.gold);
     hero.set(slot, c.count);
     EXPECT_EQ(buyPotion(hero, c.potion), c.bought);
-    EXPECT_EQ(hero[gold], c.goldAfter);
+    EXPECT_EQ(hero[slot::gold], c.goldAfter);
     EXPECT_EQ(hero[slot], c.countAfter);
   }
 }
 
 TEST(Village, ADonationTakesAHundredAndRaisesTheSpiritBonusAD5Picks) {
   GameState poor;
-  poor.set(gold, kDonation - 1);
+  poor.set(slot::gold, kDonation - 1);
   Dice none;
   EXPECT_FALSE(donate(poor, none));
-  EXPECT_EQ(poor[gold], kDonation - 1);
+  EXPECT_EQ(poor[slot::gold], kDonation - 1);
   EXPECT_TRUE(none.draws.empty());
 
   GameState hero;
-  hero.set(gold, 250);
+  hero.set(slot::gold, 250);
   Dice dice{1, 5};
   EXPECT_TRUE(donate(hero, dice));
   EXPECT_TRUE(donate(hero, dice));
   EXPECT_EQ(dice.draws, (std::vector<int>{5, 5}));
-  EXPECT_EQ(hero[gold], 50);
-  EXPECT_EQ(hero[spiritAttack], 1);
-  EXPECT_EQ(hero[spiritCharm], 1);
+  EXPECT_EQ(hero[slot::gold], 50);
+  EXPECT_EQ(hero[slot::spiritAttack], 1);
+  EXPECT_EQ(hero[slot::spiritCharm], 1);
 }
 
 // One rule for both callers: the item screen reseeds before its d7, the battle does not.
 TEST(Potions, DrinkingUsesOneUpAndDrawsD7OnlyForSmallAndMediumPotions) {
   GameState hero;
-  hero.set(potionA, 1);
-  hero.set(hp, 5);
-  hero.set(maxHp, 100);
+  hero.set(slot::potionA, 1);
+  hero.set(slot::hp, 5);
+  hero.set(slot::maxHp, 100);
   Dice outside{7};
   EXPECT_EQ(drink(hero, kPotions[0], outside, Reseed::Yes), 13);
   EXPECT_EQ(outside.draws, (std::vector<int>{0, 7}));
-  EXPECT_EQ(hero[hp], 18);
-  EXPECT_EQ(hero[potionA], 0);
+  EXPECT_EQ(hero[slot::hp], 18);
+  EXPECT_EQ(hero[slot::potionA], 0);
 
   Dice empty;
   EXPECT_EQ(drink(hero, kPotions[0], empty, Reseed::No), std::nullopt);
   EXPECT_TRUE(empty.draws.empty());
 
-  hero.set(magicPotionB, 1);
-  hero.set(mp, 90);
-  hero.set(maxMp, 100);
+  hero.set(slot::magicPotionB, 1);
+  hero.set(slot::mp, 90);
+  hero.set(slot::maxMp, 100);
   Dice inBattle{1};
   EXPECT_EQ(drink(hero, kPotions[4], inBattle, Reseed::No), 47) << "the amount drunk, uncut";
   EXPECT_EQ(inBattle.draws, std::vector<int>{7});
-  EXPECT_EQ(hero[mp], 100);
+  EXPECT_EQ(hero[slot::mp], 100);
 
-  hero.set(potionC, 1);
+  hero.set(slot::potionC, 1);
   Dice full;
   EXPECT_EQ(drink(hero, kPotions[2], full, Reseed::Yes), 0);
   EXPECT_TRUE(full.draws.empty());
-  EXPECT_EQ(hero[hp], 100);
+  EXPECT_EQ(hero[slot::hp], 100);
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ void KeyboardEpisodeTest::aNewGameToTheFirstVictoryByKeyboard() {
   QTRY_COMPARE(caption("縦座標label"), QString("Y = 3"));
   activate("Image2");
   QTRY_VERIFY(app_->ended());
-  QCOMPARE(savedSlot(tv::posY), 3);
+  QCOMPARE(savedSlot(tv::slot::posY), 3);
   endProgram();
 
   // Started again: continue opens the cave where the hero stood.
@@ -225,7 +225,7 @@ void KeyboardEpisodeTest::aNewGameToTheFirstVictoryByKeyboard() {
   QCOMPARE(caption("メッセージ3"), QString("Kaitoは3経験値を得た"));
   activate("戦闘終了ボタン2");
   QTRY_COMPARE(screen(), QString("精霊の洞窟"));
-  QCOMPARE(savedSlot(tv::exp), 3);
+  QCOMPARE(savedSlot(tv::slot::exp), 3);
   endProgram();
 }
 

@@ -81,13 +81,13 @@ void ScreenReaderTest::initTestCase() {
   tv::desktop::installGameFonts();
   tv::GameState hero;
   hero.heroName = "アレン";
-  hero.set(tv::location, tv::locationCode(tv::Location::Cave));
-  hero.set(tv::floor, 1);
-  hero.set(tv::hp, 60);
-  hero.set(tv::maxHp, 60);
-  hero.set(tv::swordAttack, 20);  // every blow kills a slime
-  hero.set(tv::level, 1);
-  hero.set(tv::expNext, 1);  // the victory raises the level
+  hero.set(tv::slot::location, tv::locationCode(tv::Location::Cave));
+  hero.set(tv::slot::floor, 1);
+  hero.set(tv::slot::hp, 60);
+  hero.set(tv::slot::maxHp, 60);
+  hero.set(tv::slot::swordAttack, 20);  // every blow kills a slime
+  hero.set(tv::slot::level, 1);
+  hero.set(tv::slot::expNext, 1);  // the victory raises the level
   QVERIFY(tv::saveGame(folder_.path().toStdString(), hero, [](int) { return 1; }));
   random_.queue(4);       // three slimes
   random_.setDefault(2);  // the slimes hit, and the flight fails

@@ -43,25 +43,26 @@ class SeededRandom : public tv::Random {
 };
 
 // Slots that no rule of the game lets fall below zero.
-constexpr int kNeverNegative[] = {tv::strength,      tv::intellect,
-                                  tv::agility,       tv::vitality,
-                                  tv::magic,         tv::insight,
-                                  tv::spirit,        tv::focus,
-                                  tv::charm,         tv::level,
-                                  tv::exp,           tv::expNext,
-                                  tv::gold,          tv::hp,
-                                  tv::maxHp,         tv::mp,
-                                  tv::maxMp,         tv::potionA,
-                                  tv::potionB,       tv::potionC,
-                                  tv::magicPotionA,  tv::magicPotionB,
-                                  tv::magicPotionC,  tv::spiritAttack,
-                                  tv::spiritDefence, tv::spiritAgility,
-                                  tv::spiritSpirit,  tv::spiritCharm};
+constexpr int kNeverNegative[] = {tv::slot::strength,      tv::slot::intellect,
+                                  tv::slot::agility,       tv::slot::vitality,
+                                  tv::slot::magic,         tv::slot::insight,
+                                  tv::slot::spirit,        tv::slot::focus,
+                                  tv::slot::charm,         tv::slot::level,
+                                  tv::slot::exp,           tv::slot::expNext,
+                                  tv::slot::gold,          tv::slot::hp,
+                                  tv::slot::maxHp,         tv::slot::mp,
+                                  tv::slot::maxMp,         tv::slot::potionA,
+                                  tv::slot::potionB,       tv::slot::potionC,
+                                  tv::slot::magicPotionA,  tv::slot::magicPotionB,
+                                  tv::slot::magicPotionC,  tv::slot::spiritAttack,
+                                  tv::slot::spiritDefence, tv::slot::spiritAgility,
+                                  tv::slot::spiritSpirit,  tv::slot::spiritCharm};
 
 // Slots a screen may change as it loads: location, the weapon-name words, the final unlock.
 bool changedByLoad(int slot) {
-  return slot == tv::location || (slot >= tv::weaponNameA && slot <= tv::weaponGrade) ||
-         slot == tv::finalSkillUnlock;
+  return slot == tv::slot::location ||
+         (slot >= tv::slot::weaponNameA && slot <= tv::slot::weaponGrade) ||
+         slot == tv::slot::finalSkillUnlock;
 }
 
 class Session {
@@ -178,13 +179,13 @@ class Session {
       if (!record) continue;
       const tv::GameState& s = *record;
       const std::string where = " on " + screen->name();
-      if (s[tv::hp] < 0 || s[tv::hp] > s[tv::maxHp]) {
-        return fail("hp " + std::to_string(s[tv::hp]) + " outside 0.." +
-                    std::to_string(s[tv::maxHp]) + where);
+      if (s[tv::slot::hp] < 0 || s[tv::slot::hp] > s[tv::slot::maxHp]) {
+        return fail("hp " + std::to_string(s[tv::slot::hp]) + " outside 0.." +
+                    std::to_string(s[tv::slot::maxHp]) + where);
       }
-      if (s[tv::mp] < 0 || s[tv::mp] > s[tv::maxMp]) {
-        return fail("mp " + std::to_string(s[tv::mp]) + " outside 0.." +
-                    std::to_string(s[tv::maxMp]) + where);
+      if (s[tv::slot::mp] < 0 || s[tv::slot::mp] > s[tv::slot::maxMp]) {
+        return fail("mp " + std::to_string(s[tv::slot::mp]) + " outside 0.." +
+                    std::to_string(s[tv::slot::maxMp]) + where);
       }
       for (int slot : kNeverNegative) {
         if (s[slot] < 0) {

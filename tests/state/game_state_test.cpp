@@ -7,17 +7,17 @@ namespace {
 
 TEST(GameState, ValuesAreHeldAtTheSixteenBitLimits) {
   GameState s;
-  s.set(gold, 32760);
-  s.add(gold, 100);
-  EXPECT_EQ(s[gold], 32767);
-  s.set(posY, -40000);
-  EXPECT_EQ(s[posY], -32768);
-  s.add(posY, -1);
-  EXPECT_EQ(s[posY], -32768);
+  s.set(slot::gold, 32760);
+  s.add(slot::gold, 100);
+  EXPECT_EQ(s[slot::gold], 32767);
+  s.set(slot::posY, -40000);
+  EXPECT_EQ(s[slot::posY], -32768);
+  s.add(slot::posY, -1);
+  EXPECT_EQ(s[slot::posY], -32768);
 }
 
 TEST(GameState, SlotsAreFoundByRecordNameOrIndex) {
-  EXPECT_EQ(slotByName("strength"), strength);
+  EXPECT_EQ(slotByName("strength"), slot::strength);
   EXPECT_EQ(slotByName("bossId"), 54);
   EXPECT_EQ(slotByName("finalSkillUnlock"), 72);
   EXPECT_EQ(slotByName("60"), 60);
@@ -27,7 +27,7 @@ TEST(GameState, SlotsAreFoundByRecordNameOrIndex) {
   EXPECT_EQ(slotByName("-1"), std::nullopt);
   EXPECT_EQ(slotByName("Strength"), std::nullopt);
   EXPECT_EQ(slotByName("4x"), std::nullopt);
-  EXPECT_EQ(slotName(location), "location");
+  EXPECT_EQ(slotName(slot::location), "location");
   EXPECT_EQ(slotName(49), "");
 }
 

@@ -27,8 +27,8 @@ FillerSource countingFillers() {
 GameState sampleRecord() {
   GameState s;
   for (int i = 0; i < kSlotCount; ++i) s.set(i, i * 37 - 500);
-  s.set(gold, 32767);
-  s.set(posY, -32768);
+  s.set(slot::gold, 32767);
+  s.set(slot::posY, -32768);
   s.heroName = "アレン";
   return s;
 }
@@ -63,7 +63,7 @@ TEST_F(SaveFileTest, RoundTripKeepsEverySlotAndTheName) {
 
 TEST_F(SaveFileTest, RowsAreFillerValueFillerWithCrLfAndTheNameInCodePage932) {
   GameState record;
-  record.set(strength, 17);
+  record.set(slot::strength, 17);
   record.heroName = "アレン";
   const FillerSource fixed = [](int n) { return n == 50 ? 37 : 85; };
   ASSERT_TRUE(saveGame(dir_, record, fixed));
@@ -110,13 +110,13 @@ TEST_F(SaveFileTest, FillersAreFreshOnEverySaveAndInRange) {
 TEST_F(SaveFileTest, ReadingAcceptsAnyFillersSpacesAndACommaInTheName) {
   std::string text;
   for (int i = 0; i < kSlotCount; ++i) {
-    text += " -9999 ,  " + std::to_string(i == gold ? 250 : 0) + "\t, 123456\r\n";
+    text += " -9999 ,  " + std::to_string(i == slot::gold ? 250 : 0) + "\t, 123456\r\n";
   }
   text += " \"" + *cp932::encode("ア,レ, ン") + "\" \r\n";
   writeText(text);
   const auto loaded = loadGame(dir_);
   ASSERT_TRUE(loaded);
-  EXPECT_EQ((*loaded)[gold], 250);
+  EXPECT_EQ((*loaded)[slot::gold], 250);
   EXPECT_EQ(loaded->heroName, "ア,レ, ン");
 }
 
@@ -189,16 +189,16 @@ TEST_F(SaveFileTest, AFailedSaveKeepsThePreviousGameAndLeavesNoTemporaryFile) {
   if (geteuid() != 0) {  // root writes into read-only directories anyway
     chmod(dir_.c_str(), 0555);
     GameState second = first;
-    second.set(gold, 1);
+    second.set(slot::gold, 1);
     EXPECT_FALSE(saveGame(dir_, second, countingFillers()));
     chmod(dir_.c_str(), 0755);
     EXPECT_EQ(fileText(), before);
   }
   EXPECT_FALSE(saveGame(dir_ / "missing-directory", first, countingFillers()));
   GameState second = first;
-  second.set(gold, 2);
+  second.set(slot::gold, 2);
   ASSERT_TRUE(saveGame(dir_, second, countingFillers()));
-  EXPECT_EQ((*loadGame(dir_))[gold], 2);
+  EXPECT_EQ((*loadGame(dir_))[slot::gold], 2);
   int files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++files;
   EXPECT_EQ(files, 1);
@@ -295,7 +295,7 @@ TEST_F(SaveFileTest, ASaveUnderAStrictUmaskCanBeReplaced) {
   const mode_t before = umask(0277);
   const bool first = saveGame(dir_, sampleRecord(), countingFillers());
   GameState changed = sampleRecord();
-  changed.set(gold, 5);
+  changed.set(slot::gold, 5);
   const bool second = saveGame(dir_, changed, countingFillers());
   umask(before);
   ASSERT_TRUE(first);
@@ -313,7 +313,7 @@ TEST_F(SaveFileTest, ALinkedSaveIsReplacedWhereItLeads) {
   fs::rename(dir_ / kSaveFileName, kept);
   fs::create_symlink(fs::path("kept") / "save", dir_ / kSaveFileName);
   GameState changed = sampleRecord();
-  changed.set(gold, 5);
+  changed.set(slot::gold, 5);
   ASSERT_TRUE(saveGame(dir_, changed, countingFillers()));
   EXPECT_TRUE(fs::is_symlink(dir_ / kSaveFileName));
   EXPECT_EQ(fs::read_symlink(dir_ / kSaveFileName), fs::path("kept") / "save");
@@ -333,7 +333,7 @@ TEST_F(SaveFileTest, AnEmptyDirectoryAtTheTemporaryNameIsRemoved) {
   fs::create_directory(temporary);
   std::ofstream(temporary / "kept", std::ios::binary) << "someone's file";
   GameState changed = sampleRecord();
-  changed.set(gold, 5);
+  changed.set(slot::gold, 5);
   EXPECT_FALSE(saveGame(dir_, changed, countingFillers()));
   EXPECT_EQ(loadGame(dir_), sampleRecord());
   EXPECT_TRUE(fs::exists(temporary / "kept"));
@@ -366,7 +366,7 @@ TEST_F(SaveFileTest, AReadOnlySaveIsNotReplaced) {
   const std::string before = fileText();
   chmod((dir_ / kSaveFileName).c_str(), 0444);
   GameState changed = sampleRecord();
-  changed.set(gold, 5);
+  changed.set(slot::gold, 5);
   EXPECT_FALSE(saveGame(dir_, changed, countingFillers()));
   EXPECT_EQ(fileText(), before);
   EXPECT_EQ(fs::status(dir_ / kSaveFileName).permissions(),

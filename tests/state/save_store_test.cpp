@@ -10,7 +10,7 @@ TEST(MemorySaveStore, KeepsTheFilesTextAndRefusesWhatTheFileRefuses) {
   MemorySaveStore store;
   EXPECT_FALSE(store.load());
   GameState record;
-  record.set(gold, 123);
+  record.set(slot::gold, 123);
   record.heroName = "アレン";
   const FillerSource fillers = [](int n) { return n; };
   ASSERT_TRUE(store.save(record, fillers));

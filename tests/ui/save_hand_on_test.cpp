@@ -34,8 +34,8 @@ class SaveHandOnTest : public ::testing::Test {
   SaveHandOnTest() {
     GameState hero =
         newHero({.portrait = 3, .name = "アレン", .month = "4", .day = "9", .answers = {}});
-    hero.set(location, 1);
-    hero.set(gold, 321);
+    hero.set(slot::location, 1);
+    hero.set(slot::gold, 321);
     store->save(hero, [](int n) { return n; });
     store->loads = store->saves = 0;
     app.start();
@@ -52,7 +52,7 @@ TEST_F(SaveHandOnTest, ContinueReadsTheSaveOnceAndHandsItToTheNextScreen) {
   click("ボタンcontinue");
   ASSERT_EQ(app.front()->name(), screens::kVillage);
   EXPECT_EQ(store->loads, 1);
-  EXPECT_EQ((*app.front()->record())[gold], 321);
+  EXPECT_EQ((*app.front()->record())[slot::gold], 321);
   EXPECT_EQ(app.front()->record()->heroName, "アレン");
 }
 
@@ -73,12 +73,12 @@ TEST_F(SaveHandOnTest, TheNextScreenStartsFromTheRecordJustSavedAsTheFileHoldsIt
 TEST_F(SaveHandOnTest, AChangeToTheFileBetweenEventsIsRead) {
   click("ボタンcontinue");
   GameState changed = *store->MemorySaveStore::load();
-  changed.set(gold, 999);
+  changed.set(slot::gold, 999);
   store->save(changed, [](int n) { return n; });
   store->loads = 0;
   app.replaceAll(screens::kVillage);
   EXPECT_EQ(store->loads, 1);
-  EXPECT_EQ((*app.front()->record())[gold], 999);
+  EXPECT_EQ((*app.front()->record())[slot::gold], 999);
 }
 
 }  // namespace

@@ -174,8 +174,8 @@ void BattleScreen::present() {
   setVisible(kGiveUp, phase.defeated);
 
   setCaption(kOverbreak, decimal(battle_.overbreak));
-  setCaption(hero::kHp, decimal(record_[hp]));
-  setCaption(hero::kMp, decimal(record_[mp]));
+  setCaption(hero::kHp, decimal(record_[slot::hp]));
+  setCaption(hero::kMp, decimal(record_[slot::mp]));
 }
 
 void BattleScreen::setCommandsEnabled(bool enabled) {

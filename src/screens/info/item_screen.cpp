@@ -44,7 +44,7 @@ constexpr const char* kHelp =
 // main quest has gone, the other three which tablets are held.
 std::string eventItems(const GameState& state) {
   std::string first;
-  switch (state[waterTablet]) {
+  switch (state[slot::waterTablet]) {
     case stage::kWaterTabletWon:
       first = "精霊の石版（水の紋）";
       break;
@@ -58,9 +58,9 @@ std::string eventItems(const GameState& state) {
   const auto held = [&](Slot slot, int won, const char* item) {
     return state[slot] == won ? item : "";
   };
-  return first + held(fireTablet, stage::kFireTabletWon, "精霊の石版（火の紋）") +
-         held(windTablet, stage::kWindTabletWon, "精霊の石版（風の紋）") +
-         held(earthTablet, stage::kEarthTabletWon, "精霊の石版（土の紋）");
+  return first + held(slot::fireTablet, stage::kFireTabletWon, "精霊の石版（火の紋）") +
+         held(slot::windTablet, stage::kWindTabletWon, "精霊の石版（風の紋）") +
+         held(slot::earthTablet, stage::kEarthTabletWon, "精霊の石版（土の紋）");
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void ItemScreen::drinkPotion(size_t index) {
   const Potion& potion = kPotions[index];
   if (!drink(record_, potion, app().random(), Reseed::Yes)) return;
   showPotionCount(index);
-  setCaption(potion.currentSlot == hp ? hero::kHp : hero::kMp,
+  setCaption(potion.currentSlot == slot::hp ? hero::kHp : hero::kMp,
              decimal(record_[potion.currentSlot]));
 }
 

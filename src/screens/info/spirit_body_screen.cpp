@@ -23,11 +23,11 @@ struct Bonus {
 };
 
 constexpr Bonus kBonuses[] = {
-    {ControlName{"付加攻撃力"}, ControlName{"付加攻撃力見出し"}, "攻撃力", spiritAttack},
-    {ControlName{"付加防御力"}, ControlName{"付加防御力見出し"}, "防御力", spiritDefence},
-    {ControlName{"付加敏捷値"}, ControlName{"付加敏捷値見出し"}, "敏捷値", spiritAgility},
-    {ControlName{"付加精神力"}, ControlName{"付加精神力見出し"}, "精神力", spiritSpirit},
-    {ControlName{"付加魅力"}, ControlName{"付加魅力見出し"}, "魅力", spiritCharm},
+    {ControlName{"付加攻撃力"}, ControlName{"付加攻撃力見出し"}, "攻撃力", slot::spiritAttack},
+    {ControlName{"付加防御力"}, ControlName{"付加防御力見出し"}, "防御力", slot::spiritDefence},
+    {ControlName{"付加敏捷値"}, ControlName{"付加敏捷値見出し"}, "敏捷値", slot::spiritAgility},
+    {ControlName{"付加精神力"}, ControlName{"付加精神力見出し"}, "精神力", slot::spiritSpirit},
+    {ControlName{"付加魅力"}, ControlName{"付加魅力見出し"}, "魅力", slot::spiritCharm},
 };
 
 // 精神体<type>: the picture of each kind of monster, by type id (those with a spirit body).
@@ -93,7 +93,7 @@ void SpiritBodyScreen::load() {
   // The bonuses show even without a spirit body: temple donations raise them too.
   for (const Bonus& bonus : kBonuses) setCaption(bonus.name, decimal(record_[bonus.slot]));
 
-  const int type = record_[spiritBody];
+  const int type = record_[slot::spiritBody];
   if (type == 0) {
     setCaption(kBodyName, "----------");
     return;

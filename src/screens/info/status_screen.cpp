@@ -25,15 +25,15 @@ struct Attribute {
 
 // Row by row, three to a row.
 constexpr Attribute kAttributes[] = {
-    {"腕力", ControlName{"腕力見出し"}, ControlName{"腕力"}, strength},
-    {"知力", ControlName{"知力見出し"}, ControlName{"知力"}, intellect},
-    {"敏捷値", ControlName{"敏捷値見出し"}, ControlName{"敏捷値"}, agility},
-    {"体力", ControlName{"体力見出し"}, ControlName{"体力"}, vitality},
-    {"魔力", ControlName{"魔力見出し"}, ControlName{"魔力"}, magic},
-    {"洞察力", ControlName{"洞察力見出し"}, ControlName{"洞察力"}, insight},
-    {"精神力", ControlName{"精神力見出し"}, ControlName{"精神力"}, spirit},
-    {"集中力", ControlName{"集中力見出し"}, ControlName{"集中力"}, focus},
-    {"魅力", ControlName{"魅力見出し"}, ControlName{"魅力"}, charm},
+    {"腕力", ControlName{"腕力見出し"}, ControlName{"腕力"}, slot::strength},
+    {"知力", ControlName{"知力見出し"}, ControlName{"知力"}, slot::intellect},
+    {"敏捷値", ControlName{"敏捷値見出し"}, ControlName{"敏捷値"}, slot::agility},
+    {"体力", ControlName{"体力見出し"}, ControlName{"体力"}, slot::vitality},
+    {"魔力", ControlName{"魔力見出し"}, ControlName{"魔力"}, slot::magic},
+    {"洞察力", ControlName{"洞察力見出し"}, ControlName{"洞察力"}, slot::insight},
+    {"精神力", ControlName{"精神力見出し"}, ControlName{"精神力"}, slot::spirit},
+    {"集中力", ControlName{"集中力見出し"}, ControlName{"集中力"}, slot::focus},
+    {"魅力", ControlName{"魅力見出し"}, ControlName{"魅力"}, slot::charm},
 };
 
 struct Ability {
@@ -150,8 +150,8 @@ void StatusScreen::load() {
 
 void StatusScreen::showStatus() {
   showHeroPanel();
-  setCaption(kExperience.current, decimal(record_[exp]));
-  setCaption(kExperience.limit, decimal(record_[expNext]));
+  setCaption(kExperience.current, decimal(record_[slot::exp]));
+  setCaption(kExperience.limit, decimal(record_[slot::expNext]));
   setCaption(kHelpLine, "戦闘能力のアイコンをクリックするとアイコンの意味が表示されます。");
   for (const Attribute& attribute : kAttributes) {
     setCaption(attribute.value, "：　" + decimal(record_[attribute.slot]));
@@ -159,7 +159,7 @@ void StatusScreen::showStatus() {
 
   updateWeaponWords(record_);
   setCaption(kWeapon, weaponName(record_));
-  setCaption(kWeaponPower, decimal(record_[weaponPower]));
+  setCaption(kWeaponPower, decimal(record_[slot::weaponPower]));
 
   // The screen cuts the combat sums to their integer part; the record keeps them rounded.
   const CombatSums sums = combatSums(record_);
@@ -168,10 +168,10 @@ void StatusScreen::showStatus() {
       static_cast<long long>(std::floor(sums.shield)),
       static_cast<long long>(std::floor(sums.punch)),
       static_cast<long long>(std::floor(sums.kick)),
-      record_[fireValue],
-      record_[waterValue],
-      record_[windValue],
-      record_[earthValue],
+      record_[slot::fireValue],
+      record_[slot::waterValue],
+      record_[slot::windValue],
+      record_[slot::earthValue],
   };
   // An icon is read by its ability and the value under it ("剣、17"); its tip tells what it means.
   for (int i = 0; i < 8; ++i) {
@@ -180,7 +180,7 @@ void StatusScreen::showStatus() {
     setSpoken(ability.icon, std::string(ability.value.view()) + "、" + decimal(shown[i]));
   }
 
-  setCaption(kGold, "ＧＯＬＤ：" + decimal(record_[gold]));
+  setCaption(kGold, "ＧＯＬＤ：" + decimal(record_[slot::gold]));
 }
 
 void StatusScreen::openSkillList() {
@@ -196,7 +196,7 @@ void StatusScreen::openItems() {
 }
 
 void StatusScreen::goBack() {
-  if (const auto place = statusReturnsTo(record_[location])) {
+  if (const auto place = statusReturnsTo(record_[slot::location])) {
     switchScreen(screenOf(*place));
     return;
   }

@@ -87,7 +87,7 @@ void TitleScreen::askForNewGame() {
 void TitleScreen::continueGame() {
   app().close(*this);
   if (!loadGame()) return;
-  if (const char* next = continueScreenFor(record_[location])) app().open(next);
+  if (const char* next = continueScreenFor(record_[slot::location])) app().open(next);
 }
 
 void TitleScreen::openCredits() {

@@ -160,13 +160,13 @@ VillageScreen::VillageScreen(App& app)
 
 void VillageScreen::load() {
   if (!loadGame()) return;
-  record_.set(location, locationCode(Location::Village));
+  record_.set(slot::location, locationCode(Location::Village));
   showHeroPanel();
   showGold(kGoldOnOpening);
 }
 
 void VillageScreen::showGold(const char* caption) {
-  setCaption(kGold, caption + decimal(record_[gold]));
+  setCaption(kGold, caption + decimal(record_[slot::gold]));
 }
 
 void VillageScreen::enterPlace() {
@@ -210,8 +210,8 @@ void VillageScreen::sleep() {
   setCaption(kMessage, record_.heroName + "のＨＰとＭＰは全回復した！");
   setVisible(kSleep, false);
   sleepAtHome(record_);
-  setCaption(hero::kHp, decimal(record_[hp]));
-  setCaption(hero::kMp, decimal(record_[mp]));
+  setCaption(hero::kHp, decimal(record_[slot::hp]));
+  setCaption(hero::kMp, decimal(record_[slot::mp]));
 }
 
 void VillageScreen::openShop() {
@@ -260,7 +260,7 @@ void VillageScreen::leaveHouse() {
 }
 
 void VillageScreen::openStatus() {
-  record_.set(location, locationCode(Location::Village));
+  record_.set(slot::location, locationCode(Location::Village));
   switchScreen(screens::kStatus);
 }
 

@@ -9,8 +9,8 @@ namespace {
 GameState inCave(int floorNo) {
   GameState s;
   s.heroName = "アレン";
-  s.set(location, 2);
-  s.set(floor, floorNo);
+  s.set(slot::location, 2);
+  s.set(slot::floor, floorNo);
   return s;
 }
 

@@ -10,18 +10,18 @@ namespace {
 GameState heroInCave() {
   GameState s;
   s.heroName = "アレン";
-  s.set(location, 2);
-  s.set(floor, 1);
-  s.set(posX, 5);
-  s.set(posY, 7);
-  s.set(hp, 20);
-  s.set(maxHp, 30);
-  s.set(potionA, 3);
-  s.set(gold, 10);
-  s.set(level, 1);
-  s.set(expNext, 6);
-  s.set(swordAttack, 30);
-  s.set(shieldDefence, 3);
+  s.set(slot::location, 2);
+  s.set(slot::floor, 1);
+  s.set(slot::posX, 5);
+  s.set(slot::posY, 7);
+  s.set(slot::hp, 20);
+  s.set(slot::maxHp, 30);
+  s.set(slot::potionA, 3);
+  s.set(slot::gold, 10);
+  s.set(slot::level, 1);
+  s.set(slot::expNext, 6);
+  s.set(slot::swordAttack, 30);
+  s.set(slot::shieldDefence, 3);
   return s;
 }
 
@@ -38,14 +38,14 @@ TEST(LeaveBattle, AfterVictoryTheCaveOpensOnTheSavedRecord) {
   EXPECT_EQ(battle.app().front()->name(), "精霊の洞窟");
   EXPECT_EQ(battle.app().find("戦闘"), nullptr);
   GameState expected = heroInCave();
-  expected.set(gold, 11);
-  expected.set(exp, 1);
+  expected.set(slot::gold, 11);
+  expected.set(slot::exp, 1);
   EXPECT_EQ(battle.saved(), expected);
 }
 
 TEST(LeaveBattle, AfterFlightTheCaveOpensWithTheBattlesLossesAndNoGains) {
   GameState hero = heroInCave();
-  hero.set(agility, 50);  // a coin: 1 escapes
+  hero.set(slot::agility, 50);  // a coin: 1 escapes
   testing::HeadlessGame battle;
   battle.rolls({4});  // the formation: three slimes
   battle.open(screens::kBattle, hero);
@@ -68,14 +68,14 @@ TEST(LeaveBattle, AfterFlightTheCaveOpensWithTheBattlesLossesAndNoGains) {
   ASSERT_NE(battle.app().front(), nullptr);
   EXPECT_EQ(battle.app().front()->name(), "精霊の洞窟");
   GameState expected = hero;
-  expected.set(hp, 20 - 9 - 9 + 7);
-  expected.set(potionA, 2);
+  expected.set(slot::hp, 20 - 9 - 9 + 7);
+  expected.set(slot::potionA, 2);
   EXPECT_EQ(battle.saved(), expected);
 }
 
 TEST(LeaveBattle, AfterDefeatTheTitleContinuesFromTheCavesSave) {
   GameState hero = heroInCave();
-  hero.set(hp, 5);
+  hero.set(slot::hp, 5);
   testing::HeadlessGame battle;
   battle.rolls({1});  // the formation
   battle.open(screens::kBattle, hero);
@@ -108,8 +108,8 @@ TEST(Flight, TheDieShrinksWithAgilityAndTheSpiritBodysAgility) {
   };
   for (const auto& band : bands) {
     GameState hero = heroInCave();
-    hero.set(agility, band.agility);
-    hero.set(spiritAgility, band.bonus);
+    hero.set(slot::agility, band.agility);
+    hero.set(slot::spiritAgility, band.bonus);
     testing::HeadlessGame battle;
     battle.rolls({1});  // the formation
     battle.open(screens::kBattle, hero);

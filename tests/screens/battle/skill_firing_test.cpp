@@ -42,12 +42,12 @@ const SkillCase kSkills[] = {
 GameState heroWith(int mpLeft, int markedSlot = 0) {
   GameState s;
   s.heroName = "アレン";
-  s.set(mp, mpLeft);
-  s.set(maxMp, 200);
-  s.set(hp, 30);
-  s.set(maxHp, 30);
-  s.set(finalSkillUnlock, kFinalSkillUnlockMark);
-  if (markedSlot) s.set(markedSlot, kLearntMarks[markedSlot - learntSkill]);
+  s.set(slot::mp, mpLeft);
+  s.set(slot::maxMp, 200);
+  s.set(slot::hp, 30);
+  s.set(slot::maxHp, 30);
+  s.set(slot::finalSkillUnlock, kFinalSkillUnlockMark);
+  if (markedSlot) s.set(markedSlot, kLearntMarks[markedSlot - slot::learntSkill]);
   return s;
 }
 
@@ -66,7 +66,7 @@ TEST(SkillFiring, WithoutEnoughMpTheHeroDoesNothing) {
     battle.open(screens::kBattle, heroWith(c.mp - 1));
     fire(battle, c.word[0], c.word[1], c.word[2]);
     EXPECT_EQ(battle.caption("メッセージ1"), "アレンは何もできなかった。") << c.name;
-    EXPECT_EQ(battle.slot(mp), c.mp - 1) << c.name;
+    EXPECT_EQ(battle.slot(slot::mp), c.mp - 1) << c.name;
     EXPECT_TRUE(battle.shown("防御へ")) << c.name;
     EXPECT_FALSE(battle.shown(c.next == std::string("防御へ") ? "スキル攻撃" : c.next)) << c.name;
   }
@@ -82,11 +82,12 @@ TEST(SkillFiring, TheFirstFiringTeachesTheSkillAndSpendsItsMp) {
     if (c.learntSlot) {
       EXPECT_EQ(battle.caption("メッセージ1"), said + "を会得した。");
       EXPECT_EQ(battle.caption("メッセージ2"), said + "を試してみた！");
-      EXPECT_EQ(battle.slot(c.learntSlot), kLearntMarks[c.learntSlot - learntSkill]) << c.name;
+      EXPECT_EQ(battle.slot(c.learntSlot), kLearntMarks[c.learntSlot - slot::learntSkill])
+          << c.name;
     } else {
       EXPECT_EQ(battle.caption("メッセージ1"), said + "を放った！");
     }
-    EXPECT_EQ(battle.slot(mp), 0) << c.name;
+    EXPECT_EQ(battle.slot(slot::mp), 0) << c.name;
     EXPECT_EQ(battle.caption("現在MP表示"), "0") << c.name;
     EXPECT_TRUE(battle.shown(c.next)) << c.name;
     EXPECT_FALSE(battle.shown("ボタンスキル発動")) << c.name;
@@ -119,14 +120,14 @@ TEST(SkillFiring, AnotherSkillsMarkDoesNotCountAsLearnt) {
 
 TEST(SkillFiring, TheLastSkillNeedsTheUnlockMark) {
   GameState hero = heroWith(100);
-  hero.set(finalSkillUnlock, 0);
+  hero.set(slot::finalSkillUnlock, 0);
   testing::HeadlessGame battle;
   battle.rolls({1});  // the formation
   battle.open(screens::kBattle, hero);
   fire(battle, "盾", "盾", "盾");
   EXPECT_EQ(battle.caption("メッセージ1"), "アレンは何もできなかった。");
-  EXPECT_EQ(battle.slot(mp), 100);
-  EXPECT_EQ(battle.slot(finalSkillUnlock), 0);
+  EXPECT_EQ(battle.slot(slot::mp), 100);
+  EXPECT_EQ(battle.slot(slot::finalSkillUnlock), 0);
 }
 
 TEST(DropAreas, AnotherControlDroppedKeepsTheAreasCode) {

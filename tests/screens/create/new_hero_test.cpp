@@ -16,10 +16,26 @@ namespace {
 
 TEST(NewHeroBirthday, MonthMustBeExactlyOneToTwelve) {
   const std::pair<const char*, std::optional<Slot>> cases[] = {
-      {"1", strength},   {"2", intellect}, {"3", agility}, {"4", vitality}, {"5", magic},
-      {"6", insight},    {"7", spirit},    {"8", focus},   {"9", charm},    {"10", strength},
-      {"11", intellect}, {"12", agility},  {"0", {}},      {"13", {}},      {"01", {}},
-      {" 1", {}},        {"1 ", {}},       {"１", {}},     {"", {}},        {"一月", {}},
+      {"1", slot::strength},
+      {"2", slot::intellect},
+      {"3", slot::agility},
+      {"4", slot::vitality},
+      {"5", slot::magic},
+      {"6", slot::insight},
+      {"7", slot::spirit},
+      {"8", slot::focus},
+      {"9", slot::charm},
+      {"10", slot::strength},
+      {"11", slot::intellect},
+      {"12", slot::agility},
+      {"0", {}},
+      {"13", {}},
+      {"01", {}},
+      {" 1", {}},
+      {"1 ", {}},
+      {"１", {}},
+      {"", {}},
+      {"一月", {}},
   };
   for (const auto& [month, slot] : cases) EXPECT_EQ(monthBonus(month), slot) << month;
 }
@@ -54,33 +70,35 @@ TEST(NewHeroBirthday, DayIsAWholeNumberInAnyDigits) {
 using Effect = std::vector<std::pair<Slot, int>>;
 using Choice = std::pair<const char*, Effect>;
 const std::vector<std::vector<Choice>> kQuestionnaire = {
-    {{"剣", {{strength, 5}}}, {"魔法", {{magic, 5}}}},
-    {{"支配", {{strength, 1}}},
-     {"慈悲", {{charm, 1}}},
-     {"平和", {{intellect, 1}}},
-     {"裕福", {{gold, 50}, {charm, 1}}}},
-    {{"鍛錬", {{strength, 1}, {vitality, 1}}},
-     {"知識", {{intellect, 1}, {magic, 1}}},
-     {"貯蓄", {{gold, 50}, {charm, 1}}},
-     {"経験", {{insight, 1}, {spirit, 1}}}},
-    {{"希望", {{spirit, 1}}},
-     {"暗黒", {{strength, 1}}},
-     {"名声", {{charm, 1}}},
-     {"孤独", {{focus, 1}}}},
-    {{"家族", {{strength, 1}}},
-     {"友人", {{spirit, 1}}},
-     {"弱者", {{charm, 1}}},
-     {"恋人", {{magic, 1}}}},
-    {{"情熱", {{spirit, 1}, {fireValue, 1}}}, {"冷徹", {{focus, 1}, {waterValue, 1}}}},
-    {{"天空", {{intellect, 1}, {windValue, 1}}}, {"大地", {{vitality, 1}, {earthValue, 1}}}},
-    {{"属性火", {{fireValue, 3}, {waterValue, -1}}},
-     {"属性水", {{waterValue, 3}, {fireValue, -1}}},
-     {"属性風", {{windValue, 3}, {earthValue, -1}}},
-     {"属性土", {{earthValue, 3}, {windValue, -1}}}},
-    {{"動物", {{strength, 1}}},
-     {"僧侶", {{magic, 1}}},
-     {"商人", {{insight, 1}}},
-     {"旅人", {{vitality, 1}}}},
+    {{"剣", {{slot::strength, 5}}}, {"魔法", {{slot::magic, 5}}}},
+    {{"支配", {{slot::strength, 1}}},
+     {"慈悲", {{slot::charm, 1}}},
+     {"平和", {{slot::intellect, 1}}},
+     {"裕福", {{slot::gold, 50}, {slot::charm, 1}}}},
+    {{"鍛錬", {{slot::strength, 1}, {slot::vitality, 1}}},
+     {"知識", {{slot::intellect, 1}, {slot::magic, 1}}},
+     {"貯蓄", {{slot::gold, 50}, {slot::charm, 1}}},
+     {"経験", {{slot::insight, 1}, {slot::spirit, 1}}}},
+    {{"希望", {{slot::spirit, 1}}},
+     {"暗黒", {{slot::strength, 1}}},
+     {"名声", {{slot::charm, 1}}},
+     {"孤独", {{slot::focus, 1}}}},
+    {{"家族", {{slot::strength, 1}}},
+     {"友人", {{slot::spirit, 1}}},
+     {"弱者", {{slot::charm, 1}}},
+     {"恋人", {{slot::magic, 1}}}},
+    {{"情熱", {{slot::spirit, 1}, {slot::fireValue, 1}}},
+     {"冷徹", {{slot::focus, 1}, {slot::waterValue, 1}}}},
+    {{"天空", {{slot::intellect, 1}, {slot::windValue, 1}}},
+     {"大地", {{slot::vitality, 1}, {slot::earthValue, 1}}}},
+    {{"属性火", {{slot::fireValue, 3}, {slot::waterValue, -1}}},
+     {"属性水", {{slot::waterValue, 3}, {slot::fireValue, -1}}},
+     {"属性風", {{slot::windValue, 3}, {slot::earthValue, -1}}},
+     {"属性土", {{slot::earthValue, 3}, {slot::windValue, -1}}}},
+    {{"動物", {{slot::strength, 1}}},
+     {"僧侶", {{slot::magic, 1}}},
+     {"商人", {{slot::insight, 1}}},
+     {"旅人", {{slot::vitality, 1}}}},
 };
 
 // Creates a hero with one answer changed from the defaults and returns the saved record.
@@ -95,9 +113,10 @@ GameState heroAnswering(const char* answer) {
 
 TEST(CreateScreen, EveryAnswerAddsItsOwnBonusInsteadOfTheDefault) {
   const GameState defaults = heroAnswering("剣");
-  const Slot compared[] = {strength,   intellect, agility,    vitality, magic,
-                           insight,    spirit,    focus,      charm,    fireValue,
-                           waterValue, windValue, earthValue, gold};
+  const Slot compared[] = {slot::strength,   slot::intellect, slot::agility,    slot::vitality,
+                           slot::magic,      slot::insight,   slot::spirit,     slot::focus,
+                           slot::charm,      slot::fireValue, slot::waterValue, slot::windValue,
+                           slot::earthValue, slot::gold};
   for (const auto& question : kQuestionnaire) {
     const Effect& byDefault = question.front().second;
     for (const auto& [answer, effect] : question) {

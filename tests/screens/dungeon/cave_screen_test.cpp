@@ -57,7 +57,7 @@ double contrast(Color a, Color b) {
 }
 
 TEST_F(CaveScreenTest, WhiteTextReadsOnTheCaveGrey) {
-  openCave({{floor, 1}});
+  openCave({{slot::floor, 1}});
   const Color messageBack = cave()->find("メッセージボックス")->back;
   for (const char* name :
        {"洞窟名label", "階数label", "横座標label", "縦座標label", "メッセージ1"}) {
@@ -69,7 +69,7 @@ TEST_F(CaveScreenTest, WhiteTextReadsOnTheCaveGrey) {
 }
 
 TEST_F(CaveScreenTest, DesignedLayout) {
-  openCave({{floor, 1}});
+  openCave({{slot::floor, 1}});
   EXPECT_EQ(cave()->widthTwips() / kTwipsPerPixel, 451);
   EXPECT_EQ(cave()->heightTwips() / kTwipsPerPixel, 386);
   EXPECT_EQ(cave()->caption(), "精霊の洞窟");
@@ -128,42 +128,42 @@ TEST_F(CaveScreenTest, DesignedLayout) {
 // The climb out of floor 1 saves the record as it stands before asking, then once more with the
 // entrance position, and the village opens. location stays 2 for the village to change.
 TEST_F(CaveScreenTest, ClimbingOutOfFloorOneSavesTwiceAndOpensTheVillage) {
-  openCave({{floor, 1}, {posX, 0}, {posY, 1}, {gold, 321}});
+  openCave({{slot::floor, 1}, {slot::posX, 0}, {slot::posY, 1}, {slot::gold, 321}});
   game_.dialogs.queueAnswer(true);
   game_.keys({kUp});
   ASSERT_EQ(game_.dialogs.questions,
             std::vector<std::string>{"町に戻る前に内容保存をお勧めします！階段をのぼりますか？"});
   const GameState& first = game_.dialogs.savedAtQuestion[0].value();
-  EXPECT_EQ(first[location], 2);
-  EXPECT_EQ(first[posY], 1);  // the position is not copied before this save
-  EXPECT_EQ(first[gold], 321);
+  EXPECT_EQ(first[slot::location], 2);
+  EXPECT_EQ(first[slot::posY], 1);  // the position is not copied before this save
+  EXPECT_EQ(first[slot::gold], 321);
 
   const GameState second = game_.saved();
-  EXPECT_EQ(second[location], 2);
-  EXPECT_EQ(second[floor], 1);
-  EXPECT_EQ(second[posX], 0);
-  EXPECT_EQ(second[posY], 0);
-  EXPECT_EQ(second[gold], 321);
+  EXPECT_EQ(second[slot::location], 2);
+  EXPECT_EQ(second[slot::floor], 1);
+  EXPECT_EQ(second[slot::posX], 0);
+  EXPECT_EQ(second[slot::posY], 0);
+  EXPECT_EQ(second[slot::gold], 321);
   EXPECT_TRUE(game_.handedTo(screens::kVillage));
   EXPECT_EQ(cave(), nullptr);
 }
 
 TEST_F(CaveScreenTest, AnsweringNoOnFloorOneStaysInTheCave) {
-  openCave({{floor, 1}, {posX, 0}, {posY, 1}});
+  openCave({{slot::floor, 1}, {slot::posX, 0}, {slot::posY, 1}});
   game_.dialogs.queueAnswer(false);
   game_.keys({kUp});
   ASSERT_NE(cave(), nullptr);
   EXPECT_TRUE(game_.app().unknownScreens().empty());
   EXPECT_EQ(game_.caption("階数label"), "地下 1 階");
-  EXPECT_EQ(game_.saved()[posY], 1);
+  EXPECT_EQ(game_.saved()[slot::posY], 1);
 }
 
 // A record naming floor 0 leaves the cave from the staircase even on No.
 TEST_F(CaveScreenTest, AFloorZeroRecordLeavesFromTheStaircaseWhateverTheAnswer) {
-  openCave({{floor, 0}, {posX, 0}, {posY, 0}});
+  openCave({{slot::floor, 0}, {slot::posX, 0}, {slot::posY, 0}});
   game_.dialogs.queueAnswer(false);
   game_.keys({32});
-  EXPECT_EQ(game_.saved()[floor], 1);
+  EXPECT_EQ(game_.saved()[slot::floor], 1);
   EXPECT_TRUE(game_.handedTo(screens::kVillage));
 }
 
@@ -181,7 +181,7 @@ struct Exit {
 TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
   const Exit exits[] = {
       {"encounter on floor 1",
-       {{floor, 1}, {posX, 0}, {posY, 1}},
+       {{slot::floor, 1}, {slot::posX, 0}, {slot::posY, 1}},
        {1},
        {kDown},
        {},
@@ -193,7 +193,7 @@ TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
        0},
       // The floor saved is the one the hero walked to, not the one the cave loaded.
       {"encounter after the stairs down",
-       {{floor, 1}, {posX, 18}, {posY, 0}},
+       {{slot::floor, 1}, {slot::posX, 18}, {slot::posY, 0}},
        {2, 1},
        {kRight, kRight, kLeft},
        {true},
@@ -204,7 +204,7 @@ TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
        24,
        0},
       {"water trial",
-       {{floor, 2}, {posX, 16}, {posY, 38}},
+       {{slot::floor, 2}, {slot::posX, 16}, {slot::posY, 38}},
        {},
        {kRight},
        {},
@@ -216,7 +216,7 @@ TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
        1},
       // A trial left waiting goes along with a random encounter.
       {"encounter while the water trial waits",
-       {{floor, 2}, {posX, 16}, {posY, 38}},
+       {{slot::floor, 2}, {slot::posX, 16}, {slot::posY, 38}},
        {1},
        {kRight, kLeft},
        {},
@@ -227,7 +227,7 @@ TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
        38,
        1},
       {"final apparition",
-       {{floor, 1}, {posX, 4}, {posY, 4}},
+       {{slot::floor, 1}, {slot::posX, 4}, {slot::posY, 4}},
        {},
        {kRight},
        {},
@@ -238,7 +238,7 @@ TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
        4,
        5},
       {"status right after loading",
-       {{floor, 3}, {posX, 6}, {posY, 61}},
+       {{slot::floor, 3}, {slot::posX, 6}, {slot::posY, 61}},
        {},
        {},
        {},
@@ -250,7 +250,7 @@ TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
        0},
       // Right after a sealed door opened, the cell in front of it is what is saved.
       {"status in the doorway",
-       {{floor, 1}, {posX, 2}, {posY, 4}, {waterTablet, 7}},
+       {{slot::floor, 1}, {slot::posX, 2}, {slot::posY, 4}, {slot::waterTablet, 7}},
        {},
        {kRight},
        {},
@@ -262,7 +262,7 @@ TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
        0},
       // A bump into the wall west of the hero: his own cell is saved.
       {"save and quit",
-       {{floor, 4}, {posX, 3}, {posY, 73}},
+       {{slot::floor, 4}, {slot::posX, 3}, {slot::posY, 73}},
        {},
        {kLeft},
        {},
@@ -281,11 +281,11 @@ TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
     for (int key : exit.keys) game_.keys({key});
     game_.click(exit.control);
     const GameState file = game_.saved();
-    EXPECT_EQ(file[location], 2);
-    EXPECT_EQ(file[floor], exit.floor);
-    EXPECT_EQ(file[posX], exit.posX);
-    EXPECT_EQ(file[posY], exit.posY);
-    EXPECT_EQ(file[bossId], exit.bossId);
+    EXPECT_EQ(file[slot::location], 2);
+    EXPECT_EQ(file[slot::floor], exit.floor);
+    EXPECT_EQ(file[slot::posX], exit.posX);
+    EXPECT_EQ(file[slot::posY], exit.posY);
+    EXPECT_EQ(file[slot::bossId], exit.bossId);
     EXPECT_EQ(cave(), nullptr);
     if (exit.opens) {
       EXPECT_TRUE(game_.handedTo(exit.opens)) << exit.opens;
@@ -298,7 +298,7 @@ TEST_F(CaveScreenTest, EveryWayOutRecordsTheCaveAndTheCell) {
 // Back from the status screen the hero stands where he left, and the door he came through is
 // shut again.
 TEST_F(CaveScreenTest, ReturningPutsTheHeroBackOnHisCell) {
-  openCave({{floor, 1}, {posX, 5}, {posY, 6}});
+  openCave({{slot::floor, 1}, {slot::posX, 5}, {slot::posY, 6}});
   game_.keys({kDown, kDown});
   ASSERT_NE(game_.caption("マップメイン画面"), cave::viewText(cave::CaveGrid::level(), 7, 10));
   game_.click("Image1");

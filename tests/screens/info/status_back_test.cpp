@@ -42,8 +42,8 @@ class StatusBack : public ::testing::TestWithParam<BackCase> {
 TEST_P(StatusBack, SavesAndGoesWhereTheHeroCameFrom) {
   GameState hero;
   hero.heroName = "アレン";
-  hero.set(location, GetParam().location);
-  hero.set(intellect, 26);  // the visit sets weaponNameA to 2, which the save must carry
+  hero.set(slot::location, GetParam().location);
+  hero.set(slot::intellect, 26);  // the visit sets weaponNameA to 2, which the save must carry
   game_.open(screens::kStatus, hero);
   game_.click("戻るアイコン");
 
@@ -59,8 +59,8 @@ TEST_P(StatusBack, SavesAndGoesWhereTheHeroCameFrom) {
     EXPECT_TRUE(app.ended());
   }
   const GameState saved = game_.saved();
-  EXPECT_EQ(saved[weaponNameA], 2);
-  EXPECT_EQ(saved[location], GetParam().location);
+  EXPECT_EQ(saved[slot::weaponNameA], 2);
+  EXPECT_EQ(saved[slot::location], GetParam().location);
   EXPECT_EQ(game_.dialogs.shown(), 0);
 }
 

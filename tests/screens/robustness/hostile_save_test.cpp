@@ -43,8 +43,8 @@ bool continueRefused(testing::HeadlessGame& game) {
 
 GameState closingScreenHero() {
   GameState hero;
-  hero.set(location, 3);
-  hero.set(gold, 777);
+  hero.set(slot::location, 3);
+  hero.set(slot::gold, 777);
   hero.heroName = "アレン";
   return hero;
 }
@@ -114,7 +114,7 @@ TEST(HostileSaveFile, ADirectoryNamedTvDataCannotBeLoadedOrSavedOver) {
   // A village opened on a good file, whose tv_data then turns into a directory, cannot save.
   fs::remove(game.dir / kSaveFileName);
   GameState hero = closingScreenHero();
-  hero.set(location, 1);
+  hero.set(slot::location, 1);
   game.save(hero);
   game.restart();
   game.open(screens::kVillage);
@@ -131,7 +131,7 @@ TEST(HostileSaveFile, AReadOnlyWorkingDirectoryKeepsThePreviousSave) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   testing::HeadlessGame game(testing::HeadlessGame::Save::InFolder);
   GameState hero = closingScreenHero();
-  hero.set(location, 1);
+  hero.set(slot::location, 1);
   game.save(hero);
   const std::string before = readBytes(game.dir / kSaveFileName);
   game.open(screens::kVillage);

@@ -22,7 +22,7 @@ class VanishedDirectory : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     ASSERT_EQ(chdir(pattern.c_str()), 0);
     GameState hero;
-    hero.set(location, 1);
+    hero.set(slot::location, 1);
     hero.heroName = "アレン";
     game_.save(hero);
     gone_ = pattern;

@@ -10,10 +10,10 @@ namespace {
 GameState heroFromTheCave() {
   GameState hero;
   hero.heroName = "アレン";
-  hero.set(faceNo, 1);
-  hero.set(gold, 50);
-  hero.set(potionA, 2);
-  hero.set(location, 2);
+  hero.set(slot::faceNo, 1);
+  hero.set(slot::gold, 50);
+  hero.set(slot::potionA, 2);
+  hero.set(slot::location, 2);
   return hero;
 }
 
@@ -33,9 +33,9 @@ TEST(VillageHandOff, StatusSavesLocationOneAndTheShopping) {
   EXPECT_EQ(game.app().find(screens::kVillage), nullptr);
   EXPECT_TRUE(game.handedTo(screens::kStatus));
   const GameState saved = game.saved();
-  EXPECT_EQ(saved[location], 1);
-  EXPECT_EQ(saved[potionA], 3);
-  EXPECT_EQ(saved[gold], 40);
+  EXPECT_EQ(saved[slot::location], 1);
+  EXPECT_EQ(saved[slot::potionA], 3);
+  EXPECT_EQ(saved[slot::gold], 40);
   EXPECT_EQ(saved.heroName, "アレン");
 }
 
@@ -47,9 +47,9 @@ TEST(VillageHandOff, CaveSavesTheVillagesRecord) {
   EXPECT_EQ(game.app().find(screens::kVillage), nullptr);
   EXPECT_TRUE(game.handedTo(screens::kCave));
   const GameState saved = game.saved();
-  EXPECT_EQ(saved[location], 1);
-  EXPECT_EQ(saved[potionA], 3);
-  EXPECT_EQ(saved[gold], 40);
+  EXPECT_EQ(saved[slot::location], 1);
+  EXPECT_EQ(saved[slot::potionA], 3);
+  EXPECT_EQ(saved[slot::gold], 40);
 }
 
 TEST(VillageHandOff, SaveAndQuitSavesLocationOneAndEnds) {
@@ -59,9 +59,9 @@ TEST(VillageHandOff, SaveAndQuitSavesLocationOneAndEnds) {
   EXPECT_TRUE(game.app().unknownScreens().empty());
   EXPECT_EQ(game.dialogs.shown(), 0);
   const GameState saved = game.saved();
-  EXPECT_EQ(saved[location], 1);
-  EXPECT_EQ(saved[potionA], 3);
-  EXPECT_EQ(saved[gold], 40);
+  EXPECT_EQ(saved[slot::location], 1);
+  EXPECT_EQ(saved[slot::potionA], 3);
+  EXPECT_EQ(saved[slot::gold], 40);
 }
 
 TEST(VillageShop, EachItemCarriesItsTip) {

@@ -44,7 +44,7 @@ SETTINGS
 
 "$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
 pids="$!"
-orca -u "$work/orca" >"$work/orca.log" 2>&1 &
+orca -u "$work/orca" ${TALVERON_ORCA_DEBUG:+--debug-file "$TALVERON_ORCA_DEBUG"} >"$work/orca.log" 2>&1 &
 pids="$pids $!"
 # Orca says so once it listens.
 tries=0

@@ -2,7 +2,8 @@
 # Runs a command as a blind player's desktop would: on a private X server and D-Bus session, with
 # the accessibility bus and the Orca screen reader running. Orca speaks through a stand-in speech
 # server (recorded_speech.py) that writes every utterance to $TALVERON_SPEECH_LOG. Where any of
-# them is missing or Orca does not start, says why and exits 77 (skipped).
+# them is missing or Orca does not start, says why and exits 77 (skipped). With TALVERON_ORCA_DEBUG
+# set to a file name, Orca writes its debug output there.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 skip() {

@@ -91,8 +91,7 @@ class ScreenReaderTest : public QObject {
   tv::ScreenRegistry registry_{
       "戦闘",
       {{"戦闘", [](tv::App& app) { return std::make_unique<tv::BattleScreen>(app); }},
-       {"呪紋師の集落", [](tv::App& app) { return std::make_unique<tv::VillageScreen>(app); }}},
-      {}};
+       {"呪紋師の集落", [](tv::App& app) { return std::make_unique<tv::VillageScreen>(app); }}}};
   tv::headless::ScriptRandom random_;
   std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;

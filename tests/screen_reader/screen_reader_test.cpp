@@ -255,7 +255,10 @@ void ScreenReaderTest::expectSaid(const QStringList& news, qint64 offset, const 
       qPrintable(QString("%1: %2 not spoken; said: %3")
                      .arg(what, news.join(" / "), texts(spokenSince(offset)).join(" / "))),
       kSpeechTimeoutMs);
-  if (!news.isEmpty()) delaysMs_ << firstAt - toldAtMs_;
+  if (!news.isEmpty()) {
+    delaysMs_ << firstAt - toldAtMs_;
+    qInfo("%s: spoken %lld ms after it was shown", what, firstAt - toldAtMs_);
+  }
   QTest::qWait(300);  // anything said twice would follow at once
   const QStringList said = texts(spokenSince(offset));
   for (const QString& line : news) {

@@ -173,6 +173,9 @@ void Desktop::sync() {
     auto& window = windows_[screen->id()];
     if (!window) {
       window = std::make_unique<ScreenWindow>(*this, *screen);
+      // Styled and given its native window now, so that little is left for showing it.
+      window->ensurePolished();
+      window->winId();
       opened.push_back(screen->id());
     }
   }

@@ -1,6 +1,7 @@
 // The save of a screen change, written in the background while the next window is built: the new
 // window shows only once the save is on disk, a save that fails shows its box over the window
-// being left and ends the program, and a program killed while saving leaves a whole save.
+// being left and ends the program, the program's end waits for the save, and a program killed
+// while saving leaves a whole save.
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -129,6 +130,16 @@ int saveForEver(const char* dir) {
   }
 }
 
+// The program that ends at once: village to cave, and out of main with the save still on its way.
+int changeScreenAndEnd(const char* dir) {
+  tv::headless::ScriptDialogs dialogs;
+  tv::headless::ScriptRandom random;
+  tv::App app({dialogs, random, tv::desktop::savesInBackground(dir)}, tv::gameScreens());
+  app.replaceAll(tv::screens::kVillage);
+  app.click(app.front()->id(), "Image7");
+  return app.front()->name() == tv::screens::kCave ? 0 : 1;
+}
+
 class BackgroundSaveTest : public QObject {
   Q_OBJECT
 
@@ -200,6 +211,21 @@ class BackgroundSaveTest : public QObject {
     QVERIFY(tv::loadGame(folder) == saved);
   }
 
+  // The program ending just after a screen change waits for its save: the new save is there,
+  // whole, and no temporary file is left.
+  void theProgramEndsOnlyOnceTheSaveHasLanded() {
+    QTemporaryDir dir("ending-while-saving-XXXXXX");
+    const std::filesystem::path folder = dir.path().toStdString();
+    QVERIFY(tv::saveGame(folder, hero(), [](int) { return 1; }));
+    const ino_t before = inodeOf(folder / tv::kSaveFileName);
+    QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
+                               {"--change-screen-and-end", dir.path()}),
+             0);
+    QVERIFY(inodeOf(folder / tv::kSaveFileName) != before);
+    QVERIFY(tv::loadGame(folder));
+    QVERIFY(!std::filesystem::exists(folder / "tv_data.tmp"));
+  }
+
   // A program saving over and over, killed at points spread over the saves it starts: tv_data is
   // always one of the two records whole, and the next program saves over what was left.
   void aProgramKilledWhileSavingLeavesAWholeSave() {
@@ -242,6 +268,9 @@ class BackgroundSaveTest : public QObject {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--save-for-ever") return saveForEver(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--change-screen-and-end") {
+    return changeScreenAndEnd(argv[2]);
+  }
   QApplication application(argc, argv);
   BackgroundSaveTest test;
   return QTest::qExec(&test, argc, argv);

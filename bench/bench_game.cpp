@@ -15,8 +15,8 @@ std::filesystem::path makeDirectory() {
 
 }  // namespace
 
-BenchGame::BenchGame()
-    : dir(makeDirectory()), app({dialogs, random, saveFolder(dir)}, gameScreens()) {
+BenchGame::BenchGame(SavesIn saves)
+    : dir(makeDirectory()), app({dialogs, random, saves(dir)}, gameScreens()) {
   random.setDefault(2);
   saveHero();
 }

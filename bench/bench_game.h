@@ -2,18 +2,22 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "screens/registry.h"
 #include "script_services.h"
 #include "state/save_file.h"
+#include "state/save_store.h"
 #include "ui/app.h"
 
 namespace tv::bench {
 
 class BenchGame {
  public:
-  BenchGame();
+  // The save folder kept by `saves` (the headless one, or the desktop's).
+  using SavesIn = std::shared_ptr<SaveStore> (*)(std::filesystem::path folder);
+  explicit BenchGame(SavesIn saves = saveFolder);
   ~BenchGame();
   // Writes the sample hero (a level-3 hero on floor 1 of the cave) to tv_data.
   void saveHero();

@@ -1,7 +1,8 @@
 // Screen changes as the player sees them, in windows: from the input to the next window painted.
-// Village to cave saves the record on the way (its flush to disk is timed beside it, by
-// BM_SaveOnly); continue reads the save, a normal one and one near the size limit. Run under a
-// display (QT_QPA_PLATFORM=xcb) for real windows, as bench/report.sh does.
+// Village to cave saves the record on the way, in the background as the game does, while the cave's
+// window is built (the flush to disk alone is timed beside it, by BM_SaveOnly); continue reads the
+// save, a normal one and one near the size limit. Run under a display (QT_QPA_PLATFORM=xcb) for
+// real windows, as bench/report.sh does.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include "bench_game.h"
+#include "desktop/background_saves.h"
 #include "desktop/desktop.h"
 #include "desktop/screen_window.h"
 #include "screens/screen_names.h"
@@ -52,7 +54,7 @@ void openPainted(tv::bench::BenchGame& game, tv::desktop::Desktop& desktop, Pain
 }
 
 void BM_VillageToCavePainted(benchmark::State& state) {
-  tv::bench::BenchGame game;
+  tv::bench::BenchGame game(tv::desktop::savesInBackground);
   tv::desktop::Desktop desktop(game.app);
   PaintWatch watch;
   openPainted(game, desktop, watch, tv::screens::kVillage);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <algorithm>
+#include <vector>
 
 #include "desktop/key_codes.h"
 #include "desktop/screen_window.h"
@@ -168,12 +169,26 @@ void Desktop::place(ScreenWindow& window, const std::optional<Place>& previous) 
 }
 
 void Desktop::sync() {
+  // The windows of new screens are built hidden first, while the save of a screen change may
+  // still be on its way to disk; they show once it has landed. When it fails, its box shows over
+  // the windows as they were and the program ends: no new window has been seen.
+  std::vector<ScreenId> opened;
+  for (const auto& screen : app_.screens()) {
+    auto& window = windows_[screen->id()];
+    if (!window) {
+      window = std::make_unique<ScreenWindow>(*this, *screen);
+      window->noteKeyboardInUse(keyboardInUse_);
+      // Styled and given its native window now, so that little is left for showing it.
+      window->ensurePolished();
+      window->winId();
+      opened.push_back(screen->id());
+    }
+  }
+  app_.settleSave();
   // Where the last window to close stood: the next one takes its place.
   std::optional<Place> left;
   for (auto it = windows_.begin(); it != windows_.end();) {
-    const bool open = std::any_of(app_.screens().begin(), app_.screens().end(),
-                                  [&](const auto& screen) { return screen->id() == it->first; });
-    if (open) {
+    if (app_.find(it->first)) {
       ++it;
     } else {
       if (it->second->isVisible()) left = placeOf(*it->second);
@@ -184,14 +199,12 @@ void Desktop::sync() {
     }
   }
   for (const auto& screen : app_.screens()) {
-    auto& window = windows_[screen->id()];
-    if (!window) {
-      window = std::make_unique<ScreenWindow>(*this, *screen);
-      window->noteKeyboardInUse(keyboardInUse_);
-      place(*window, left);
-      window->show();
+    ScreenWindow& window = *windows_.at(screen->id());
+    if (std::find(opened.begin(), opened.end(), screen->id()) != opened.end()) {
+      place(window, left);
+      window.show();
     } else {
-      window->refresh(*screen);
+      window.refresh(*screen);
     }
   }
   if (Screen* front = app_.front()) {

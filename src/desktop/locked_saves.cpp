@@ -35,14 +35,20 @@ bool mayStart(SaveLock& lock, Dialogs& dialogs) {
   return false;
 }
 
+bool LockedSaves::mayWrite() {
+  if (lock_.mayWriteSave()) return true;
+  dialogs_.message(
+      "このフォルダーでは別のゲームが起動しています。"
+      "そのゲームのセーブを上書きしないよう、保存しませんでした。");
+  return false;
+}
+
 bool LockedSaves::save(const GameState& state, const FillerSource& fillers) {
-  if (!lock_.mayWriteSave()) {
-    dialogs_.message(
-        "このフォルダーでは別のゲームが起動しています。"
-        "そのゲームのセーブを上書きしないよう、保存しませんでした。");
-    return false;
-  }
-  return saves_->save(state, fillers);
+  return mayWrite() && saves_->save(state, fillers);
+}
+
+std::future<bool> LockedSaves::startSave(const GameState& state, const FillerSource& fillers) {
+  return mayWrite() ? saves_->startSave(state, fillers) : finishedSave(false);
 }
 
 }  // namespace tv::desktop

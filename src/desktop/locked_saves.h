@@ -23,8 +23,12 @@ class LockedSaves : public SaveStore {
       : saves_(std::move(saves)), lock_(lock), dialogs_(dialogs) {}
   std::optional<GameState> load() const override { return saves_->load(); }
   bool save(const GameState& state, const FillerSource& fillers) override;
+  std::future<bool> startSave(const GameState& state, const FillerSource& fillers) override;
 
  private:
+  // Takes the lock for a save if it can; false, after the box, while another game holds it.
+  bool mayWrite();
+
   std::shared_ptr<SaveStore> saves_;
   SaveLock& lock_;
   Dialogs& dialogs_;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "desktop/background_saves.h"
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
 #include "desktop/game_style.h"
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
   // The working directory by its relative name: one that has been removed makes the first load
   // or save fail with its box instead of stopping the program here.
   tv::App app({dialogs, random,
-               std::make_shared<tv::desktop::LockedSaves>(tv::saveFolder("."), lock, dialogs)},
+               std::make_shared<tv::desktop::LockedSaves>(tv::desktop::savesInBackground("."), lock,
+                                                          dialogs)},
               tv::gameScreens());
   tv::desktop::Desktop desktop(app);
   // The installed icon at every size of the theme; the built-in picture until the first window

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,13 @@
 
 namespace tv {
 
+// The result of a save that is over already, as startSave gives it.
+inline std::future<bool> finishedSave(bool saved) {
+  std::promise<bool> result;
+  result.set_value(saved);
+  return result.get_future();
+}
+
 class SaveStore {
  public:
   virtual ~SaveStore() = default;
@@ -18,6 +26,11 @@ class SaveStore {
   virtual std::optional<GameState> load() const = 0;
   // Replaces the save as a whole; false when it could not be written (the old one stays).
   virtual bool save(const GameState& state, const FillerSource& fillers) = 0;
+  // Starts replacing the save; the future says whether it landed. A store that can write in the
+  // background returns before the file is on disk; this one saves at once.
+  virtual std::future<bool> startSave(const GameState& state, const FillerSource& fillers) {
+    return finishedSave(save(state, fillers));
+  }
 };
 
 // tv_data in a folder, read and written as loadGame and saveGame do.

@@ -1,12 +1,17 @@
 #include "ui/app.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace tv {
 
 App::App(Services services, const ScreenRegistry& registry)
     : services_(std::move(services)), registry_(registry), fillerEngine_(std::random_device{}()) {
   fillers_ = [this](int n) { return std::uniform_int_distribution<int>(1, n)(fillerEngine_); };
+}
+
+App::~App() {
+  if (pendingSave_.valid()) pendingSave_.wait();
 }
 
 void App::start() {
@@ -73,15 +78,48 @@ void App::replaceAll(std::string_view screenName) {
 }
 
 std::optional<GameState> App::loadRecord() {
-  if (!eventRecord_) eventRecord_ = saves().load();
+  if (!eventRecord_ && settleSave()) eventRecord_ = saves().load();
   return eventRecord_;
 }
 
 bool App::saveRecord(const GameState& record) {
+  if (!settleSave() || ended_) return false;
   eventRecord_.reset();
   if (!saves().save(record, fillers_)) return false;
   eventRecord_ = record;
   return true;
+}
+
+bool App::startSavingRecord(const GameState& record) {
+  if (!settleSave() || ended_) return false;
+  eventRecord_.reset();
+  std::future<bool> saving = saves().startSave(record, fillers_);
+  if (saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    pendingSave_ = std::move(saving);
+  } else if (!saving.get()) {
+    return false;
+  }
+  eventRecord_ = record;
+  return true;
+}
+
+bool App::settleSave() {
+  if (!pendingSave_.valid() || pendingSave_.get()) return true;
+  // As when the save fails at once: its box over the screen being left, then the end. A screen
+  // whose code is running is dropped once its event has returned.
+  eventRecord_.reset();
+  services_.dialogs.message(kSaveFailedText);
+  ended_ = true;
+  if (!running_) screens_.clear();
+  return false;
+}
+
+void App::Boxes::message(const std::string& text) {
+  if (app_.settleSave() && !app_.ended_) app_.services_.dialogs.message(text);
+}
+
+bool App::Boxes::ask(const std::string& text) {
+  return app_.settleSave() && !app_.ended_ && app_.services_.dialogs.ask(text);
 }
 
 Screen* App::find(std::string_view name) const {
@@ -107,6 +145,7 @@ void App::run(const std::function<void()>& event) {
   // A handler that opens a screen runs that screen's load inside this loop; its own
   // hand-offs join the queue and are performed in order.
   const bool outermost = !running_;
+  if (outermost && !settleSave()) return;
   running_ = true;
   event();
   if (!outermost) return;
@@ -118,6 +157,8 @@ void App::run(const std::function<void()>& event) {
   running_ = false;
   // Between events the file may change (a test or a script rewrites it): it is read again.
   eventRecord_.reset();
+  // A save found failed during the event has ended the program.
+  if (ended_) screens_.clear();
   // The last window closed ends the program.
   if (screens_.empty()) ended_ = true;
 }

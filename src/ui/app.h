@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,6 +37,8 @@ struct Services {
 class App {
  public:
   App(Services services, const ScreenRegistry& registry);
+  // Waits for a save still on its way to disk.
+  ~App();
 
   // Opens the registry's first screen.
   void start();
@@ -72,7 +75,9 @@ class App {
   // Names of screens a hand-off asked for that this build does not have.
   const std::vector<std::string>& unknownScreens() const { return unknownScreens_; }
 
-  Dialogs& dialogs() { return services_.dialogs; }
+  // The boxes the game shows: each waits for a save still on its way to disk, and none shows once
+  // the program has ended.
+  Dialogs& dialogs() { return boxes_; }
   Random& random() { return services_.random; }
   SaveStore& saves() { return *services_.saves; }
   // The saved record, and saving it. Within one event nothing but these changes the save, so
@@ -80,12 +85,30 @@ class App {
   // would read it back from the file, without reading the file again.
   std::optional<GameState> loadRecord();
   bool saveRecord(const GameState& record);
+  // Saves the record for a screen change, which need not wait for the disk: the screens the
+  // event opens see the record at once while a front end may still be writing it. False (its
+  // box is the caller's, as for saveRecord) when the save failed at once.
+  bool startSavingRecord(const GameState& record);
+  // Waits for a save that startSavingRecord left on its way; every later save, read of the file,
+  // box and event waits for it first, and a front end before it shows a new window. When it has
+  // failed: its box over the windows as they were, the program ended, no screen left, and false.
+  bool settleSave();
 
  private:
   struct Step {
     enum Kind { Open, Close, Front, End } kind;
     std::string screenName;
     const Screen* screen = nullptr;
+  };
+
+  class Boxes : public Dialogs {
+   public:
+    explicit Boxes(App& app) : app_(app) {}
+    void message(const std::string& text) override;
+    bool ask(const std::string& text) override;
+
+   private:
+    App& app_;
   };
 
   // The screen in front if it has this id and no event is running, or null.
@@ -100,6 +123,8 @@ class App {
   std::vector<Step> pending_;
   std::vector<std::string> unknownScreens_;
   std::optional<GameState> eventRecord_;  // the save as the running event last read or wrote it
+  std::future<bool> pendingSave_;         // a screen change's save on its way to disk, if any
+  Boxes boxes_{*this};
   std::mt19937 fillerEngine_;
   // The save file's filler numbers: a source of their own that never touches the game's rolls.
   FillerSource fillers_;

@@ -120,7 +120,11 @@ bool Screen::loadGame() {
 }
 
 bool Screen::saveGame() {
-  if (!app_.saveRecord(record_)) {
+  return reportSave(app_.saveRecord(record_));
+}
+
+bool Screen::reportSave(bool saved) {
+  if (!saved) {
     app_.dialogs().message(kSaveFailedText);
     app_.endProgram();
     return false;
@@ -130,7 +134,8 @@ bool Screen::saveGame() {
 }
 
 void Screen::switchScreen(std::string_view next) {
-  if (!saveGame()) return;
+  // The next screen is built while the save may still be on its way to disk.
+  if (!reportSave(app_.startSavingRecord(record_))) return;
   app_.close(*this);
   app_.open(next);
 }

@@ -49,17 +49,19 @@ Utf8Character readUtf8(std::string_view text) {
   return {value, length};
 }
 
-void appendUtf8(std::string& out, uint32_t c) {
+// Writes a character of the basic plane as UTF-8 at `out`; returns the end of what it wrote.
+char* putUtf8(char* out, uint32_t c) {
   if (c < 0x80) {
-    out += static_cast<char>(c);
+    *out++ = static_cast<char>(c);
   } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *out++ = static_cast<char>(0xC0 | c >> 6);
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *out++ = static_cast<char>(0xE0 | c >> 12);
+    *out++ = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   }
+  return out;
 }
 
 // The code of a character, or nothing.
@@ -100,7 +102,10 @@ std::optional<std::string> encode(std::string_view utf8, size_t* encodable) {
 }
 
 std::optional<std::string> decode(std::string_view bytes) {
-  std::string out;
+  // A byte or a pair gives at most three bytes of UTF-8 (a half-width katakana gives three for
+  // one): the text is written into room for the most, which is then cut to what was written.
+  std::string out(bytes.size() * 3, '\0');
+  char* end = out.data();
   for (size_t i = 0; i < bytes.size(); ++i) {
     const uint8_t b = static_cast<uint8_t>(bytes[i]);
     uint16_t c = kSingleBytes[b];
@@ -111,8 +116,9 @@ std::optional<std::string> decode(std::string_view bytes) {
       c = kPairs[row - 1][trail];
     }
     if (c == kNoCharacter) return std::nullopt;
-    appendUtf8(out, c);
+    end = putUtf8(end, c);
   }
+  out.resize(static_cast<size_t>(end - out.data()));
   return out;
 }
 

@@ -106,13 +106,15 @@ std::optional<std::string> decode(std::string_view bytes) {
   // one): the text is written into room for the most, which is then cut to what was written.
   std::string out(bytes.size() * 3, '\0');
   char* end = out.data();
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const uint8_t b = static_cast<uint8_t>(bytes[i]);
+  const auto* next = reinterpret_cast<const uint8_t*>(bytes.data());
+  const auto* stop = next + bytes.size();
+  while (next != stop) {
+    const uint8_t b = *next++;
     uint16_t c = kSingleBytes[b];
     if (const int row = kLeadRows[b]; row != 0) {
-      if (i + 1 == bytes.size()) return std::nullopt;
-      const int trail = static_cast<uint8_t>(bytes[++i]) - kFirstTrail;
-      if (trail < 0 || trail >= kTrailCount) return std::nullopt;
+      if (next == stop) return std::nullopt;
+      const unsigned trail = *next++ - unsigned{kFirstTrail};  // wraps below the first trail
+      if (trail >= unsigned{kTrailCount}) return std::nullopt;
       c = kPairs[row - 1][trail];
     }
     if (c == kNoCharacter) return std::nullopt;

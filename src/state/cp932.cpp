@@ -1,7 +1,10 @@
 #include "state/cp932.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "state/cp932_table.h"
 
@@ -64,6 +67,43 @@ char* putUtf8(char* out, uint32_t c) {
   return out;
 }
 
+// The UTF-8 of a character of the tables, copied out three bytes at a time.
+struct Utf8Code {
+  char bytes[3];
+  uint8_t length;  // 0 where the code stands for no character
+};
+
+Utf8Code utf8Of(uint16_t c) {
+  Utf8Code code{};
+  if (c != kNoCharacter) code.length = static_cast<uint8_t>(putUtf8(code.bytes, c) - code.bytes);
+  return code;
+}
+
+// The UTF-8 of every single byte and every pair, made from the tables when first decoding.
+struct Utf8Tables {
+  Utf8Code singles[256];
+  std::vector<std::array<Utf8Code, kTrailCount>> pairs;  // by lead byte row, as kPairs
+};
+
+const Utf8Tables& utf8Tables() {
+  static const Utf8Tables tables = [] {
+    Utf8Tables made;
+    int rows = 0;
+    for (int b = 0; b < 256; ++b) {
+      made.singles[b] = utf8Of(kSingleBytes[b]);
+      rows = std::max(rows, int{kLeadRows[b]});
+    }
+    made.pairs.resize(static_cast<size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+      for (int trail = 0; trail < kTrailCount; ++trail) {
+        made.pairs[row][trail] = utf8Of(kPairs[row][trail]);
+      }
+    }
+    return made;
+  }();
+  return tables;
+}
+
 // The code of a character, or nothing.
 std::optional<uint16_t> codeOf(uint32_t c) {
   const Encoding* end = kEncodings + kEncodingCount;
@@ -102,25 +142,34 @@ std::optional<std::string> encode(std::string_view utf8, size_t* encodable) {
 }
 
 std::optional<std::string> decode(std::string_view bytes) {
-  // A byte or a pair gives at most three bytes of UTF-8 (a half-width katakana gives three for
-  // one): the text is written into room for the most, which is then cut to what was written.
-  std::string out(bytes.size() * 3, '\0');
-  char* end = out.data();
+  // Room for the most that the bytes can give is reserved, untouched until written: a byte or a
+  // pair gives at most three bytes of UTF-8 (a half-width katakana gives three for one). The text
+  // goes in by the block, through a buffer that takes three bytes for each character.
+  const Utf8Tables& utf8 = utf8Tables();
+  std::string out;
+  out.reserve(bytes.size() * 3);
+  char block[1024];
+  char* end = block;
   const auto* next = reinterpret_cast<const uint8_t*>(bytes.data());
   const auto* stop = next + bytes.size();
   while (next != stop) {
     const uint8_t b = *next++;
-    uint16_t c = kSingleBytes[b];
+    const Utf8Code* code = &utf8.singles[b];
     if (const int row = kLeadRows[b]; row != 0) {
       if (next == stop) return std::nullopt;
       const unsigned trail = *next++ - unsigned{kFirstTrail};  // wraps below the first trail
       if (trail >= unsigned{kTrailCount}) return std::nullopt;
-      c = kPairs[row - 1][trail];
+      code = &utf8.pairs[row - 1][trail];
     }
-    if (c == kNoCharacter) return std::nullopt;
-    end = putUtf8(end, c);
+    if (code->length == 0) return std::nullopt;
+    std::memcpy(end, code->bytes, sizeof code->bytes);
+    end += code->length;
+    if (end > block + sizeof block - sizeof code->bytes) {
+      out.append(block, static_cast<size_t>(end - block));
+      end = block;
+    }
   }
-  out.resize(static_cast<size_t>(end - out.data()));
+  out.append(block, static_cast<size_t>(end - block));
   return out;
 }
 

@@ -86,10 +86,14 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   auto* window = dynamic_cast<ScreenWindow*>(static_cast<QWidget*>(watched)->window());
   if (!window) return false;
   if (type == QEvent::MouseButtonPress) {
+    keyboardInUse_ = false;
     window->noteKeyboardInUse(false);
     return false;
   }
-  if (keyPress) window->noteKeyboardInUse(true);
+  if (keyPress) {
+    keyboardInUse_ = true;
+    window->noteKeyboardInUse(true);
+  }
   // The window of a screen that has closed takes no keys at all.
   const Screen* screen = app_.find(window->screenId());
   if (!screen) return keyPress;
@@ -183,6 +187,7 @@ void Desktop::sync() {
     auto& window = windows_[screen->id()];
     if (!window) {
       window = std::make_unique<ScreenWindow>(*this, *screen);
+      window->noteKeyboardInUse(keyboardInUse_);
       place(*window, left);
       window->show();
     } else {

@@ -74,6 +74,8 @@ class Desktop : public QObject {
   LabelSizes labelSizes_;
   ClickGuard clickGuard_;
   std::map<ScreenId, std::unique_ptr<ScreenWindow>> windows_;
+  // The player's last input was a key, or there was none yet: a new window shows its focus mark.
+  bool keyboardInUse_ = true;
 };
 
 }  // namespace tv::desktop

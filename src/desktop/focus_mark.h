@@ -11,8 +11,9 @@ class FocusMark : public QWidget {
  public:
   explicit FocusMark(QWidget* window);
 
-  // The outline shows from the first key press until the next mouse press, so the windows of a
-  // player who uses the mouse look as they always did.
+  // The outline shows while the player uses the keyboard (from the window's opening, or the
+  // next key press) until the next mouse press, so the windows of a player who uses the mouse
+  // look as they always did.
   void setKeyboardInUse(bool inUse);
   // The icon picked up from the keyboard, or null.
   void setHeld(QWidget* held);

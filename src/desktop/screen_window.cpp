@@ -169,9 +169,11 @@ ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen)
     }
   }
   mark_ = new FocusMark(this);
-  // The window opens with no control focused: the first Tab gives the focus to the first one.
+  // The window opens with the focus on the control that matters, which it takes once the
+  // window is activated. A screen that takes the keys itself (the cave, whose cursor keys walk)
+  // opens with no control focused, so that its keys act as they always have until Tab is pressed.
   setFocusPolicy(Qt::NoFocus);
-  setFocus(Qt::OtherFocusReason);
+  moveFocusTo(screen.keyPreview() ? nullptr : focusTarget(screen));
 }
 
 void ScreenWindow::makeItemWidget(const Screen& screen, size_t index) {
@@ -313,8 +315,10 @@ void ScreenWindow::refresh(const Screen& screen) {
       return;
     }
     if (now == item.shown) return;
+    // A line is news when it shows, changes, or is said again.
     const bool tells = now.announced && !now.caption.empty() && screen.isShown(now) &&
-                       (now.caption != item.shown.caption || !item.widget->isVisibleTo(this));
+                       (now.caption != item.shown.caption || now.said != item.shown.said ||
+                        !item.widget->isVisibleTo(this));
     apply(now, item, false);
     if (tells) news << text(now.caption);
   };

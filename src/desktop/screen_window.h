@@ -85,7 +85,8 @@ class ScreenWindow : public QWidget {
   // The shown, enabled button the key presses, or null.
   const Control* buttonForKey(const Screen& screen, int key) const;
 
-  // The shown, enabled control the focus goes to when it is lost, or null.
+  // The shown, enabled control the focus goes to when the window opens or the focus is lost, or
+  // null.
   const Item* focusTarget(const Screen& screen) const;
   // Gives the focus to the item, or to the window itself (no control) for null.
   void moveFocusTo(const Item* item);

@@ -85,8 +85,12 @@ struct Control {
   // A line of news (a message, a reply, a page of the story): a screen reader reads its text out
   // when it appears or changes.
   bool announced = false;
-  // Where the keyboard focus goes when the control that has it hides or is disabled: the first
-  // control so marked that is shown and enabled, in the order of the table.
+  // How many times the screen has said the line (Screen::say): a line said again is news again,
+  // even where its text is the same as before.
+  int said = 0;
+  // Where the keyboard focus goes when the window opens and when the control that has it hides
+  // or is disabled: the first control so marked that is shown and enabled, in the order of the
+  // table (where none is, the first control in reading order).
   bool focusTarget = false;
 
   bool operator==(const Control&) const = default;

@@ -86,6 +86,13 @@ class Screen {
   void setCaption(const ControlName& name, std::string text) {
     control(name).caption = std::move(text);
   }
+  // Sets the text of a line of news that the player's action brought: a screen reader reads it
+  // out even where it is the same as before (the temple's thanks for a second gift).
+  void say(const ControlName& name, std::string text) {
+    Control& line = control(name);
+    line.caption = std::move(text);
+    ++line.said;
+  }
   // What a screen reader names the control by, where its caption and tip do not say it.
   // Assigned in place: a name set again at every event reuses the room it had.
   void setSpoken(const ControlName& name, std::string_view text) {

@@ -30,7 +30,9 @@ class KeyboardTest : public QObject {
  private slots:
   void init();
   void cleanup();
-  void aWindowOpensWithNoControlFocused();
+  void aWindowOpensWithTheFocusOnTheControlThatMatters_data();
+  void aWindowOpensWithTheFocusOnTheControlThatMatters();
+  void aBoxTakesTheFocusFromTheControlFocusedOnOpening();
   void tabVisitsTheControlsInReadingOrderSkippingHiddenOnes();
   void theFocusMarkShowsFromTheKeyboardUntilTheMouse();
   void spaceAndEnterDoWhatAClickDoes();
@@ -53,8 +55,10 @@ class KeyboardTest : public QObject {
   // The presses that follow while a key is held down.
   static void repeat(int key, int times);
   QString focused() const { return widgetName(QApplication::focusWidget()); }
-  // The names Tab visits from the window's opening, once round.
+  // The names Tab visits from the control focused on opening, once round.
   QStringList tabRound();
+  // Tabs to the control.
+  void focusOn(const char* name);
   const tv::Control& control(const char* name) const { return *app_->front()->find(name); }
 
   std::shared_ptr<tv::MemorySaveStore> saves_;
@@ -106,20 +110,84 @@ void KeyboardTest::repeat(int key, int times) {
 }
 
 QStringList KeyboardTest::tabRound() {
-  QStringList names;
+  QStringList names{focused()};
   for (int i = 0; i < 100; ++i) {
     press(Qt::Key_Tab);
-    if (!names.isEmpty() && focused() == names.first()) break;
+    if (focused() == names.first()) break;
     names << focused();
   }
   return names;
 }
 
-void KeyboardTest::aWindowOpensWithNoControlFocused() {
-  for (const char* screen : {"タイトル", "精霊の洞窟", "戦闘", "キャラクター作成"}) {
-    open(screen, {{tv::slot::floor, 1}, {tv::slot::posX, 0}, {tv::slot::posY, 1}});
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window_));
-  }
+void KeyboardTest::focusOn(const char* name) {
+  for (int i = 0; i < 40 && focused() != name; ++i) press(Qt::Key_Tab);
+  QCOMPARE(focused(), QString(name));
+}
+
+void KeyboardTest::aWindowOpensWithTheFocusOnTheControlThatMatters_data() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<QString>("focus");  // "(window)" for no control
+  QTest::newRow("title") << "タイトル"
+                         << "ボタンnewgame";
+  QTest::newRow("creation: the name first") << "キャラクター作成"
+                                            << "名前";
+  QTest::newRow("story") << "オープニング"
+                         << "next1";
+  QTest::newRow("village: 自宅") << "呪紋師の集落"
+                                 << "Image4";
+  QTest::newRow("battle: the plain attack") << "戦闘"
+                                            << "普通攻撃";
+  QTest::newRow("status: the first icon") << "ステータス"
+                                          << "剣アイコン";
+  // The cave's keys walk and act on the cell whatever has the focus: no control takes it.
+  QTest::newRow("cave") << "精霊の洞窟"
+                        << "(window)";
+}
+
+void KeyboardTest::aWindowOpensWithTheFocusOnTheControlThatMatters() {
+  QFETCH(QString, screen);
+  QFETCH(QString, focus);
+  QStringList moves;  // each focus move into a window of the game
+  const QObject counting;
+  connect(qApp, &QApplication::focusChanged, &counting, [&](QWidget*, QWidget* now) {
+    if (now) moves << (now == now->window() ? QString("(window)") : now->objectName());
+  });
+  open(screen.toUtf8().constData(), {{tv::slot::location, tv::locationCode(tv::Location::Cave)},
+                                     {tv::slot::floor, 1},
+                                     {tv::slot::posX, 0},
+                                     {tv::slot::posY, 1}});
+  // In one step, with the gold mark around the control.
+  QCOMPARE(moves, QStringList{focus});
+  if (focus == "(window)") return;
+  const QWidget* focused = QApplication::focusWidget();
+  QCOMPARE(focused->window(), window_);
+  const QPoint onTheMark = focused->mapTo(window_, QPoint(focused->width() / 2, -2));
+  QCOMPARE(window_->grab().toImage().pixelColor(onTheMark).rgb() & 0xFFFFFF, QRgb(0xE8C040));
+  // A mouse press puts the mark away, in the windows that open after it too.
+  QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+  QVERIFY(window_->grab().toImage().pixelColor(onTheMark).rgb() != 0xE8C040);
+}
+
+void KeyboardTest::aBoxTakesTheFocusFromTheControlFocusedOnOpening() {
+  tv::desktop::QtDialogs boxes;
+  app_ = std::make_unique<tv::App>(tv::Services{boxes, random_, saves_}, tv::gameScreens());
+  desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
+  open("タイトル");
+  QCOMPARE(focused(), QString("ボタンnewgame"));
+  // 新しいゲーム over a save asks first; the box has the keys, and Escape answers いいえ.
+  bool boxFocused = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    QVERIFY(box && QTest::qWaitForWindowActive(box));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QApplication::focusWidget() && QApplication::focusWidget()->window() == box, 2000);
+    boxFocused = true;
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  press(Qt::Key_Space);
+  QVERIFY(boxFocused);
+  QCOMPARE(app_->front()->name(), std::string("タイトル"));
+  QTRY_COMPARE(focused(), QString("ボタンnewgame"));
 }
 
 void KeyboardTest::tabVisitsTheControlsInReadingOrderSkippingHiddenOnes() {
@@ -127,12 +195,12 @@ void KeyboardTest::tabVisitsTheControlsInReadingOrderSkippingHiddenOnes() {
   QCOMPARE(tabRound(), QStringList({"ボタンnewgame", "ボタンcontinue", "ボタンstaff", "ボタンabout",
                                     "ボタンexit", "遊び方"}));
 
-  // The battle: the icons, then the drop areas and commands; the hidden target and 次へ buttons
-  // and the closed potion panel are skipped.
+  // The battle, from the plain attack: the commands, the icons, then the drop areas; the hidden
+  // target and 次へ buttons and the closed potion panel are skipped.
   open("戦闘");
-  QCOMPARE(tabRound(), QStringList({"剣", "盾", "パンチ", "キック", "フェイント", "火", "水", "風",
-                                    "土", "Image1", "Image2", "Image3", "普通攻撃", "ためる",
-                                    "アイテム", "説得", "逃げる"}));
+  QCOMPARE(tabRound(), QStringList({"普通攻撃", "ためる", "アイテム", "説得", "逃げる", "剣", "盾",
+                                    "パンチ", "キック", "フェイント", "火", "水", "風", "土",
+                                    "Image1", "Image2", "Image3"}));
   // The questionnaire: question by question, each one stop at its chosen answer.
   open("キャラクター作成");
   QCOMPARE(tabRound(), QStringList({"名前", "男", "月", "日", "左", "右", "剣", "支配", "鍛錬",
@@ -142,9 +210,9 @@ void KeyboardTest::tabVisitsTheControlsInReadingOrderSkippingHiddenOnes() {
   open("戦闘");
   press(Qt::Key_Tab);
   press(Qt::Key_Tab);
-  QCOMPARE(focused(), QString("盾"));
+  QCOMPARE(focused(), QString("アイテム"));
   press(Qt::Key_Backtab);
-  QCOMPARE(focused(), QString("剣"));
+  QCOMPARE(focused(), QString("ためる"));
 }
 
 void KeyboardTest::theFocusMarkShowsFromTheKeyboardUntilTheMouse() {
@@ -154,7 +222,7 @@ void KeyboardTest::theFocusMarkShowsFromTheKeyboardUntilTheMouse() {
   const QPoint onTheMark = fire->mapTo(window_, QPoint(fire->width() / 2, -2));
   auto pixel = [&] { return window_->grab().toImage().pixelColor(onTheMark).rgb() & 0xFFFFFF; };
   const QRgb unmarked = pixel();
-  while (focused() != "火") press(Qt::Key_Tab);
+  focusOn("火");
   QCOMPARE(pixel(), QRgb(0xE8C040));
   // A mouse press anywhere in the window puts the mark away; the focus stays where it was.
   QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
@@ -166,13 +234,12 @@ void KeyboardTest::spaceAndEnterDoWhatAClickDoes() {
   // A picture button: Space on 続きから continues into the village.
   open("タイトル", {{tv::slot::location, 1}});
   press(Qt::Key_Tab);
-  press(Qt::Key_Tab);
   press(Qt::Key_Space);
   QCOMPARE(app_->front()->name(), std::string("呪紋師の集落"));
 
   // A push button: Enter on ＞ shows the next portrait.
   open("キャラクター作成");
-  while (focused() != "右") press(Qt::Key_Tab);
+  focusOn("右");
   press(Qt::Key_Return);
   QCOMPARE(control("キャラクターナンバー").caption, std::string("2"));
   press(Qt::Key_Space);
@@ -181,7 +248,7 @@ void KeyboardTest::spaceAndEnterDoWhatAClickDoes() {
 
 void KeyboardTest::arrowKeysMoveBetweenTheOptionsOfAGroup() {
   open("キャラクター作成");
-  while (focused() != "男") press(Qt::Key_Tab);
+  focusOn("男");
   press(Qt::Key_Right);
   QCOMPARE(focused(), QString("女"));
   QVERIFY(control("女").selected);
@@ -230,8 +297,7 @@ void KeyboardTest::theCaveTakesEveryKeyButTabAndTheFocusedControlsSpaceAndEnter(
 
 void KeyboardTest::aBattleIconIsHeldDroppedWithADigitAndPutBackWithEscape() {
   open("戦闘");
-  press(Qt::Key_Tab);
-  QCOMPARE(focused(), QString("剣"));
+  focusOn("剣");
   press(Qt::Key_Space);
   press(Qt::Key_2);
   QCOMPARE(control("Image2").picture, std::string("icon_sword"));
@@ -252,16 +318,16 @@ void KeyboardTest::aBattleIconIsHeldDroppedWithADigitAndPutBackWithEscape() {
 
 void KeyboardTest::aHeldIconGoesOntoAFocusedDropArea() {
   open("戦闘");
-  while (focused() != "火") press(Qt::Key_Tab);
+  focusOn("火");
   press(Qt::Key_Space);
-  while (focused() != "Image3") press(Qt::Key_Tab);
+  focusOn("Image3");
   press(Qt::Key_Space);
   QCOMPARE(control("Image3").picture, std::string("icon_fire"));
 }
 
 void KeyboardTest::aHeldIconThatLocksIsPutBack() {
   open("戦闘");
-  press(Qt::Key_Tab);
+  focusOn("剣");
   press(Qt::Key_Space);  // 剣 held
   // A click on 普通攻撃 locks the icons while the target is chosen.
   QTest::mouseClick(window_->findChild<QLabel*>("普通攻撃"), Qt::LeftButton, Qt::NoModifier,
@@ -280,7 +346,6 @@ void KeyboardTest::aHeldKeyActivatesAControlOnlyOnce() {
   // 新しいゲーム over a save asks first; a held key's repeats ask nothing.
   for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
     open("タイトル");
-    press(Qt::Key_Tab);
     QCOMPARE(focused(), QString("ボタンnewgame"));
     dialogs_.resetCount();
     repeat(key, 5);
@@ -291,11 +356,11 @@ void KeyboardTest::aHeldKeyActivatesAControlOnlyOnce() {
   }
   // A push button and a held icon alike.
   open("キャラクター作成");
-  while (focused() != "右") press(Qt::Key_Tab);
+  focusOn("右");
   repeat(Qt::Key_Return, 5);
   QCOMPARE(control("キャラクターナンバー").caption, std::string("1"));
   open("戦闘");
-  press(Qt::Key_Tab);
+  focusOn("剣");
   press(Qt::Key_Space);
   repeat(Qt::Key_Space, 1);
   press(Qt::Key_1);
@@ -352,8 +417,7 @@ void KeyboardTest::aLostFocusGoesOnceToTheControlThatMatters() {
   open(screen.toUtf8().constData(), {{tv::slot::potionA, 2},
                                      {tv::slot::location, tv::locationCode(tv::Location::Cave)},
                                      {tv::slot::floor, 1}});
-  for (int i = 0; i < 40 && focused() != start; ++i) press(Qt::Key_Tab);
-  QCOMPARE(focused(), start);
+  focusOn(start.toUtf8().constData());
   int moves = 0;
   const QObject counting;  // the count ends with the test, passed or failed
   connect(qApp, &QApplication::focusChanged, &counting, [&] { ++moves; });
@@ -370,10 +434,10 @@ void KeyboardTest::enterOrEscapeClosesTheLastClosingPage() {
     cleanup();
     init();
     open("大陸へ");
-    // Keys on the first page close nothing.
-    press(key);
+    // The first page opens on its 次へ, and Escape there closes nothing.
+    QCOMPARE(focused(), QString("next4"));
+    press(Qt::Key_Escape);
     QVERIFY(!app_->ended());
-    while (focused() != "next4") press(Qt::Key_Tab);
     press(Qt::Key_Space);
     QVERIFY(!app_->ended());
     press(key);

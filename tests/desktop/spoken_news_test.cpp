@@ -23,6 +23,7 @@ class SpokenNewsTest : public QObject {
   void eachEventsNewLinesAreToldOnceInReadingOrder();
   void aWindowTellsTheNewsItOpensWithWhenItIsActivated();
   void aFocusedControlThatSaysSomethingNewIsTold();
+  void aReplyTheSameAsTheLastIsToldAgain();
   void theStoryTellsEachPage();
   void windowsAreFramesAndActingPicturesButtonsThatAScreenReaderPresses();
 
@@ -135,6 +136,33 @@ void SpokenNewsTest::aFocusedControlThatSaysSomethingNewIsTold() {
   QCOMPARE(told(), QStringList{"いらっしゃいませ。何を買っていかれますか？"});
   QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
   QCOMPARE(told(), QStringList{"回復薬（小）、3個、１０Ｇ"});
+}
+
+void SpokenNewsTest::aReplyTheSameAsTheLastIsToldAgain() {
+  // Two gifts to the temple get the same thanks, and the third, with the gold gone, the same
+  // refusal twice: each is told once, as it is said.
+  open("呪紋師の集落", {{tv::slot::gold, 200}});
+  click("image8");
+  QCOMPARE(told(), QStringList{caption("メッセージボックス")});
+  const QStringList thanks{"祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。"};
+  const QStringList refusal{"寄付金がたりないようじゃのぉ"};
+  for (const QStringList& reply : {thanks, thanks, refusal, refusal}) {
+    click("寄付");
+    QCOMPARE(told(), reply);
+  }
+  // The gold shown changed, the reply did not: an event that says nothing tells nothing.
+  click("メッセージボックス");
+  QCOMPARE(told(), QStringList());
+
+  // A key that the cave answers on the cell the hero stands on (the hint, then the cell again)
+  // says the same encounter twice.
+  open("精霊の洞窟", {{tv::slot::posX, 0}, {tv::slot::posY, 1}});
+  for (int i = 0; i < 2; ++i) {
+    random_.queue(1);  // a monster
+    QTest::keyClick(window_, Qt::Key_A);
+    QCOMPARE(told(), QStringList{"モンスターと遭遇した！"});
+  }
+  QCOMPARE(dialogs_.shown(), 2);
 }
 
 void SpokenNewsTest::theStoryTellsEachPage() {

@@ -1,7 +1,9 @@
 # A speech server for the screen reader that speaks nothing and writes every utterance it is
 # sent, one a line, to the file named by TALVERON_SPEECH_LOG. A line that interrupts what was
-# being said starts with "! ", one that waits its turn with "+ ".
+# being said starts with "! ", one that waits its turn with "+ "; then comes the time it was
+# sent, in milliseconds of the system's monotonic clock, and a space.
 import os
+import time
 
 from orca import speechserver
 
@@ -32,8 +34,9 @@ class SpeechServer(speechserver.SpeechServer):
         self._log = open(os.environ["TALVERON_SPEECH_LOG"], "a", encoding="utf-8", buffering=1)
 
     def _write(self, text, interrupt):
+        now = time.clock_gettime_ns(time.CLOCK_MONOTONIC) // 1000000
         for line in str(text).splitlines() or [""]:
-            self._log.write(("! " if interrupt else "+ ") + line + "\n")
+            self._log.write("%s %d %s\n" % ("!" if interrupt else "+", now, line))
 
     def getInfo(self):
         return [self.getFactoryName(), "recorded"]

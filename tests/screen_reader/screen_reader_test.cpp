@@ -2,20 +2,25 @@
 // the accessibility bus and Orca (run by with_screen_reader.sh), whose speech is recorded. Turns
 // are played by real key presses (xdotool) and by presses made through AT-SPI, as a screen
 // reader's commands make them. Every message line that appears must be spoken, once and in
-// order; the windows must be frames; the pictures that act must be buttons with a press action;
-// a plain attack turn must take four keys. The dice are scripted.
+// order, within the time a player can wait for; the windows must be frames; the pictures that act
+// must be buttons with a press action; a plain attack turn must take four keys from the window's
+// opening. In the village the temple's same thanks for two gifts must be spoken twice. The dice
+// are scripted.
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "desktop/announcer.h"
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/screen_window.h"
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_screen.h"
+#include "screens/village/village_screen.h"
 #include "script_services.h"
 #include "state/save_file.h"
 #include "state/save_store.h"
@@ -24,8 +29,15 @@ namespace {
 
 // Orca speaks a focus move 0.05 to 0.2 s after the key and the news within a second or two; on
 // a machine busy with other work it falls far behind, so it is given much longer here. The
-// longest wait is reported.
+// delays from the news to its speech are reported.
 constexpr int kSpeechTimeoutMs = 90000;
+
+// The system's monotonic clock, which the recorded speech is timed by too.
+qint64 nowMs() {
+  QElapsedTimer clock;
+  clock.start();
+  return clock.msecsSinceReference();
+}
 
 // Orca ends an utterance with a full stop where the text ends in a letter.
 bool saidAs(const QString& spoken, const QString& line) {
@@ -44,6 +56,8 @@ class ScreenReaderTest : public QObject {
  private slots:
   void initTestCase();
   void aBattleIsFollowedByEar();
+  void theSameReplyTwiceIsSpokenTwice();
+  void cleanupTestCase();
 
  private:
   // Presses keys (xdotool key names) one after another, counting them.
@@ -59,20 +73,35 @@ class ScreenReaderTest : public QObject {
   // Runs the step, then checks that the message lines it changed were spoken, once each and in
   // reading order, within the time allowed.
   void expectSpoken(const std::function<void()>& step, const char* what);
-  QStringList spokenSince(qint64 offset) const;
+  // Checks that the news was spoken since `offset` in the speech log, once each line and in
+  // order, and notes how long after the window told it.
+  void expectSaid(const QStringList& news, qint64 offset, const char* what);
+  struct Said {
+    qint64 atMs;
+    QString text;
+  };
+  QList<Said> spokenSince(qint64 offset) const;
+  static QStringList texts(const QList<Said>& said);
+  // Notes when the window in front last told a screen reader some news.
+  void watchNews();
 
   QString speechLog_;
   QTemporaryDir folder_;
   tv::desktop::QtDialogs dialogs_;
   tv::ScreenRegistry registry_{
-      "戦闘", {{"戦闘", [](tv::App& app) { return std::make_unique<tv::BattleScreen>(app); }}}};
+      "戦闘",
+      {{"戦闘", [](tv::App& app) { return std::make_unique<tv::BattleScreen>(app); }},
+       {"呪紋師の集落", [](tv::App& app) { return std::make_unique<tv::VillageScreen>(app); }}}};
   tv::headless::ScriptRandom random_;
   std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;
   int keys_ = 0;
   int linesShown_ = 0;
   int linesSpoken_ = 0;
-  qint64 longestWaitMs_ = 0;
+  QTimer newsWatch_;
+  int toldBefore_ = 0;
+  qint64 toldAtMs_ = 0;     // when the window in front last told news
+  QList<qint64> delaysMs_;  // from each piece of news told to its first line spoken
 };
 
 void ScreenReaderTest::initTestCase() {
@@ -95,6 +124,24 @@ void ScreenReaderTest::initTestCase() {
       tv::Services{dialogs_, random_, tv::saveFolder(folder_.path().toStdString())}, registry_);
   desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
   dialogs_.beforeEachBox([this] { desktop_->refresh(); });
+  connect(&newsWatch_, &QTimer::timeout, this, [this] { watchNews(); });
+  newsWatch_.start(2);
+}
+
+void ScreenReaderTest::watchNews() {
+  const tv::Screen* front = app_ ? app_->front() : nullptr;
+  const tv::desktop::ScreenWindow* window =
+      front && desktop_ ? desktop_->windowOf(front->name()) : nullptr;
+  if (!window) return;
+  if (window->announcer().told() != toldBefore_) toldAtMs_ = nowMs();
+  toldBefore_ = window->announcer().told();
+}
+
+void ScreenReaderTest::cleanupTestCase() {
+  std::sort(delaysMs_.begin(), delaysMs_.end());
+  if (delaysMs_.isEmpty()) return;
+  qInfo("delay from the news shown to its speech: median %lld ms, longest %lld ms, over %lld",
+        delaysMs_[delaysMs_.size() / 2], delaysMs_.back(), qlonglong(delaysMs_.size()));
 }
 
 void ScreenReaderTest::press(const QString& keys) {
@@ -152,17 +199,26 @@ QStringList ScreenReaderTest::messageLines() const {
   return lines;
 }
 
-QStringList ScreenReaderTest::spokenSince(qint64 offset) const {
+QList<ScreenReaderTest::Said> ScreenReaderTest::spokenSince(qint64 offset) const {
   QFile log(speechLog_);
   if (!log.open(QIODevice::ReadOnly)) return {};
   log.seek(offset);
-  QStringList said;
-  for (QString line : QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts)) {
-    line = line.mid(2);  // "! " or "+ "
+  QList<Said> said;
+  for (const QString& entry : QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts)) {
+    // "! " or "+ ", the time, a space, the text.
+    const qsizetype space = entry.indexOf(' ', 2);
+    if (space < 0) continue;
+    QString line = entry.mid(space + 1);
     if (line.startsWith("notification ")) line = line.mid(int(strlen("notification ")));
-    said << line.trimmed();
+    said.append({entry.mid(2, space - 2).toLongLong(), line.trimmed()});
   }
   return said;
+}
+
+QStringList ScreenReaderTest::texts(const QList<Said>& said) {
+  QStringList lines;
+  for (const Said& line : said) lines << line.text;
+  return lines;
 }
 
 void ScreenReaderTest::expectSpoken(const std::function<void()>& step, const char* what) {
@@ -176,35 +232,45 @@ void ScreenReaderTest::expectSpoken(const std::function<void()>& step, const cha
     if (!after[i].isEmpty() && after[i] != before[i]) news << after[i];
   }
   linesShown_ += int(news.size());
-  // Spoken in reading order: the news is a subsequence of what was said.
-  const auto spokenInOrder = [&] {
-    const QStringList said = spokenSince(offset);
+  expectSaid(news, offset, what);
+  if (!QTest::currentTestFailed()) linesSpoken_ += int(news.size());
+}
+
+void ScreenReaderTest::expectSaid(const QStringList& news, qint64 offset, const char* what) {
+  // Spoken in reading order: the news is a subsequence of what was said; notes when its first
+  // line was said.
+  const auto spokenInOrder = [&](qint64* firstAt) {
     int next = 0;
-    for (const QString& line : said) {
-      if (next < news.size() && saidAs(line, news[next])) ++next;
+    for (const Said& line : spokenSince(offset)) {
+      if (next < news.size() && saidAs(line.text, news[next])) {
+        if (next == 0) *firstAt = line.atMs;
+        ++next;
+      }
     }
     return next == news.size();
   };
-  QElapsedTimer waited;
-  waited.start();
+  qint64 firstAt = -1;
   QTRY_VERIFY2_WITH_TIMEOUT(
-      spokenInOrder(),
+      spokenInOrder(&firstAt),
       qPrintable(QString("%1: %2 not spoken; said: %3")
-                     .arg(what, news.join(" / "), spokenSince(offset).join(" / "))),
+                     .arg(what, news.join(" / "), texts(spokenSince(offset)).join(" / "))),
       kSpeechTimeoutMs);
-  longestWaitMs_ = std::max(longestWaitMs_, waited.elapsed());
+  if (!news.isEmpty()) {
+    delaysMs_ << firstAt - toldAtMs_;
+    qInfo("%s: spoken %lld ms after it was shown", what, firstAt - toldAtMs_);
+  }
   QTest::qWait(300);  // anything said twice would follow at once
-  const QStringList said = spokenSince(offset);
+  const QStringList said = texts(spokenSince(offset));
   for (const QString& line : news) {
     const auto times = std::count_if(said.begin(), said.end(),
                                      [&](const QString& spoken) { return saidAs(spoken, line); });
     QVERIFY2(times == news.count(line),
              qPrintable(QString("%1: %2 said %3 times").arg(what, line).arg(times)));
   }
-  linesSpoken_ += int(news.size());
 }
 
 void ScreenReaderTest::aBattleIsFollowedByEar() {
+  const qint64 opened = QFileInfo(speechLog_).size();
   expectSpoken(
       [this] {
         desktop_->start();
@@ -213,6 +279,11 @@ void ScreenReaderTest::aBattleIsFollowedByEar() {
       },
       "the battle opens");
   QCOMPARE(messageLines().front(), QString("スライムが現れた"));
+  // The window opens with the focus on the plain attack, and says so.
+  QCOMPARE(focused(), QString("普通攻撃"));
+  QTRY_VERIFY2_WITH_TIMEOUT(
+      !texts(spokenSince(opened)).filter(QRegularExpression("^普通攻撃")).isEmpty(),
+      qPrintable(texts(spokenSince(opened)).join(" / ")), kSpeechTimeoutMs);
 
   // Every window is a frame (or a dialog), named by its title.
   const QStringList windows = atspi({"windows", QCoreApplication::applicationName()});
@@ -239,20 +310,7 @@ void ScreenReaderTest::aBattleIsFollowedByEar() {
   QVERIFY(controls.contains("image\t右のスライム\t"));
   qInfo("pictures and buttons with a press action in battle: %d", pressable);
 
-  // A plain attack turn by keys, from the attack on: the focus follows the turn.
-  for (int i = 0; i < 30 && focused() != "普通攻撃"; ++i) {
-    const QString before = focused();
-    press("Tab");
-    QTRY_VERIFY(focused() != before);
-  }
-  QCOMPARE(focused(), QString("普通攻撃"));
-  expectSpoken([this] { press("space"); }, "the attack asks for a target");
-  QTRY_COMPARE(focused(), QString("ボタン1"));
-  // Escape cancels the choice, as キャンセル does.
-  press("Escape");
-  QTRY_VERIFY(!app_->front()->isShown(*app_->front()->find("ボタン1")));
-  QTRY_COMPARE(focused(), QString("普通攻撃"));
-
+  // A plain attack turn by keys from the window's opening: the focus follows the turn.
   keys_ = 0;
   expectSpoken([this] { press("space"); }, "the attack asks for a target");
   expectSpoken([this] { press("space"); }, "the hero attacks");
@@ -262,7 +320,15 @@ void ScreenReaderTest::aBattleIsFollowedByEar() {
   expectSpoken([this] { press("space"); }, "the turn ends");
   QTRY_COMPARE(focused(), QString("普通攻撃"));
   QCOMPARE(keys_, 4);
-  qInfo("key presses for a plain attack turn: %d", keys_);
+  qInfo("key presses for a plain attack turn from the window's opening: %d", keys_);
+
+  // Escape cancels a target choice, as キャンセル does. The left slime has fallen: the choice
+  // opens on the middle one.
+  expectSpoken([this] { press("space"); }, "the attack asks for a target");
+  QTRY_COMPARE(focused(), QString("ボタン2"));
+  press("Escape");
+  QTRY_VERIFY(!app_->front()->isShown(*app_->front()->find("ボタン2")));
+  QTRY_COMPARE(focused(), QString("普通攻撃"));
 
   // A failed flight and the monsters' turn, pressed through AT-SPI.
   expectSpoken([this] { pressThroughAtspi("逃げる"); }, "the flight fails");
@@ -285,8 +351,40 @@ void ScreenReaderTest::aBattleIsFollowedByEar() {
   QTRY_COMPARE(focused(), QString("戦闘終了ボタン"));
   expectSpoken([this] { press("space"); }, "the victory");
   QVERIFY(messageLines().join(' ').contains("経験値を得た"));
-  qInfo("battle messages spoken: %d of %d shown; the longest wait for speech: %lld ms",
-        linesSpoken_, linesShown_, longestWaitMs_);
+  qInfo("battle messages spoken: %d of %d shown", linesSpoken_, linesShown_);
+  desktop_.reset();
+  app_.reset();
+}
+
+void ScreenReaderTest::theSameReplyTwiceIsSpokenTwice() {
+  tv::GameState hero;
+  hero.heroName = "アレン";
+  hero.set(tv::slot::gold, 200);
+  QVERIFY(tv::saveGame(folder_.path().toStdString(), hero, [](int) { return 1; }));
+  app_ = std::make_unique<tv::App>(
+      tv::Services{dialogs_, random_, tv::saveFolder(folder_.path().toStdString())}, registry_);
+  desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
+  app_->replaceAll("呪紋師の集落");
+  desktop_->sync();
+  QVERIFY(QTest::qWaitForWindowActive(desktop_->windowOf("呪紋師の集落")));
+  const auto line = [this] { return app_->front()->find("メッセージボックス"); };
+  const auto reply = [&] { return fromStd(line()->caption); };
+  // The press reaches the game a little after the client has made it.
+  const auto replySpoken = [&](const char* control, const char* what) {
+    const qint64 offset = QFileInfo(speechLog_).size();
+    const int said = line()->said;
+    pressThroughAtspi(control);
+    QTRY_VERIFY(line()->said != said);
+    expectSaid({reply()}, offset, what);
+  };
+  replySpoken("寺院", "the temple opens");
+  const char* donate = "１００　ＧＯＬＤを寄付";
+  replySpoken(donate, "the first gift");
+  const QString thanks = reply();
+  replySpoken(donate, "the second gift");
+  QCOMPARE(reply(), thanks);
+  replySpoken(donate, "a gift with the gold gone");
+  replySpoken(donate, "another gift with the gold gone");
   desktop_.reset();
   app_.reset();
 }

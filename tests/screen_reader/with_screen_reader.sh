@@ -2,7 +2,8 @@
 # Runs a command as a blind player's desktop would: on a private X server and D-Bus session, with
 # the accessibility bus and the Orca screen reader running. Orca speaks through a stand-in speech
 # server (recorded_speech.py) that writes every utterance to $TALVERON_SPEECH_LOG. Where any of
-# them is missing or Orca does not start, says why and exits 77 (skipped).
+# them is missing or Orca does not start, says why and exits 77 (skipped). With TALVERON_ORCA_DEBUG
+# set to a file name, Orca writes its debug output there.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 skip() {
@@ -44,7 +45,7 @@ SETTINGS
 
 "$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
 pids="$!"
-orca -u "$work/orca" >"$work/orca.log" 2>&1 &
+orca -u "$work/orca" ${TALVERON_ORCA_DEBUG:+--debug-file "$TALVERON_ORCA_DEBUG"} >"$work/orca.log" 2>&1 &
 pids="$pids $!"
 # Orca says so once it listens.
 tries=0

@@ -3,6 +3,7 @@
 // question the scene answered), the box is drawn over it as the game shows it. `make
 // screenshots` runs it under Xvfb.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
@@ -38,6 +39,11 @@ class WindowViewer : public tv::scenario::Viewer {
     const tv::Screen* screen = desktop_ ? desktop_->app().front() : nullptr;
     auto* window = screen ? desktop_->windowOf(screen->name()) : nullptr;
     if (!window) return;
+    // The window in front shows its focus mark once it is active.
+    QDeadlineTimer activation(2000);
+    while (!window->isActiveWindow() && !activation.hasExpired()) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     QApplication::processEvents();
     if (!box_ || box_->screen != screen->id()) {
       picture = window->grab();
@@ -72,6 +78,8 @@ int main(int argc, char** argv) {
   }
   tv::desktop::installGameFonts();
   tv::desktop::installGameStyle();
+  // A text box's caret does not blink, so that a focused one is drawn the same in every picture.
+  QApplication::setCursorFlashTime(0);
   std::string pattern = (std::filesystem::temp_directory_path() / "tv-shot.XXXXXX").string();
   if (!mkdtemp(pattern.data())) return 1;
   WindowViewer viewer;

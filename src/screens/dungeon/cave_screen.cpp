@@ -107,6 +107,10 @@ void CaveScreen::keyDown(int keyCode, int) {
   }
   const CaveStep step = actOnCell(cave_, record_, app().random());
   present();
+  // The lines the step left are its own, even where the last step said the same.
+  for (size_t line = 0; line < cave_.messages.size(); ++line) {
+    if (!cave_.messages[line].empty()) say(kMessageLines[line], cave_.messages[line]);
+  }
   switch (step.question) {
     case CaveStep::Question::ClimbUp:
       // The record is saved as it stands before the hero steps onto the stairs and is asked,

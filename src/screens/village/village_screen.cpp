@@ -184,7 +184,7 @@ void VillageScreen::leavePlace() {
 // Shows the place's picture, its name and the greeting, and the way out.
 void VillageScreen::showPlace(const ControlName& place, const std::string& message) {
   setVisible(place, true);
-  setCaption(kMessage, message);
+  say(kMessage, message);
   setVisible(kMessage, true);
   setVisible(kBackLabel, true);
   setVisible(kBackIcon, true);
@@ -207,7 +207,7 @@ void VillageScreen::openHome() {
 }
 
 void VillageScreen::sleep() {
-  setCaption(kMessage, record_.heroName + "のＨＰとＭＰは全回復した！");
+  say(kMessage, record_.heroName + "のＨＰとＭＰは全回復した！");
   setVisible(kSleep, false);
   sleepAtHome(record_);
   setCaption(hero::kHp, decimal(record_[slot::hp]));
@@ -244,10 +244,10 @@ void VillageScreen::openTemple() {
 
 void VillageScreen::pray() {
   if (!donate(record_, app().random())) {
-    setCaption(kMessage, "寄付金がたりないようじゃのぉ");
+    say(kMessage, "寄付金がたりないようじゃのぉ");
     return;
   }
-  setCaption(kMessage, "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。");
+  say(kMessage, "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。");
   showGold(kGoldAfterPaying);
 }
 

@@ -20,10 +20,11 @@ class AccessibleLabel : public QAccessibleWidget {
     return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
   }
 
-  // A label with no name of its own is read by its text, as the toolkit reads a plain label.
+  // A label with no name of its own is read by its text, as the toolkit reads a plain label;
+  // one that draws a long name cut is read whole.
   QString text(QAccessible::Text kind) const override {
     const QString given = QAccessibleWidget::text(kind);
-    if (kind == QAccessible::Name && given.isEmpty()) return label()->text();
+    if (kind == QAccessible::Name && given.isEmpty()) return label()->spokenText();
     return given;
   }
 

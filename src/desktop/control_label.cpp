@@ -28,6 +28,19 @@ const char* ControlLabel::mimeType() {
   return "application/x-talveron-control";
 }
 
+void ControlLabel::setWholeText(std::string whole) {
+  if (whole == whole_) return;
+  whole_ = std::move(whole);
+  if (accessibleName().isEmpty()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+QString ControlLabel::spokenText() const {
+  return whole_.empty() ? text() : QString::fromStdString(whole_);
+}
+
 void ControlLabel::press() {
   // Later, from the event loop: a screen reader's call returns at once, even when the press
   // opens a message box.

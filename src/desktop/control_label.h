@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <functional>
+#include <string>
 
 namespace tv::desktop {
 
@@ -31,6 +32,12 @@ class ControlLabel : public QLabel {
   // An icon picked up from the keyboard: a screen reader hears it as checked.
   void setHeld(bool held);
   bool held() const { return held_; }
+  // The text a screen reader hears when it asks for the label's name and the label has none of
+  // its own: the whole text where the label draws it cut (a long name), else the text drawn. The
+  // whole text is made Qt text only when a reader asks.
+  void setWholeText(std::string whole);
+  QString spokenText() const;
+  bool drawsCut() const { return !whole_.empty(); }
 
   static const char* mimeType();
 
@@ -48,6 +55,7 @@ class ControlLabel : public QLabel {
   bool draggable_ = false;
   bool clickable_ = false;
   bool held_ = false;
+  std::string whole_;  // empty while the label draws its whole text
 };
 
 }  // namespace tv::desktop

@@ -1,15 +1,30 @@
 // The hero's name as the windows draw it. The creation screen takes at most eight characters;
 // a longer name, kept in an older save, is drawn cut to seven and "…" wherever a caption holds
-// it, so that it stays on its line. The captions themselves keep the whole name.
+// it, so that it stays on its line. The captions themselves keep the whole name, and of a long
+// name only the part that is drawn is ever made Qt text.
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "game/new_hero.h"
 
 namespace tv::desktop {
 
-// `caption` with every whole `heroName` in it cut to fit kNameLength characters.
-QString withNameCut(const QString& caption, const QString& heroName);
+class HeroName {
+ public:
+  explicit HeroName(std::string name);
+
+  struct Drawn {
+    QString text;
+    bool cut = false;  // a long name in the caption was cut
+  };
+  // `caption` with every whole name in it cut to fit kNameLength characters.
+  Drawn drawn(const std::string& caption) const;
+
+ private:
+  std::string name_;
+  std::string cut_;  // what the name is drawn as; empty when it is drawn whole
+};
 
 }  // namespace tv::desktop

@@ -14,7 +14,6 @@
 #include "desktop/desktop.h"
 #include "desktop/focus_mark.h"
 #include "desktop/fonts.h"
-#include "desktop/hero_name.h"
 #include "desktop/tip_text.h"
 
 namespace tv::desktop {
@@ -53,8 +52,8 @@ Qt::Alignment alignment(Align a) {
 
 // The hero's name, for screens that hold a record: a screen has loaded it before its window
 // opens, and keeps it while it is open.
-QString heroNameOf(const Screen& screen) {
-  return screen.record() ? text(screen.record()->heroName) : QString();
+std::string heroNameOf(const Screen& screen) {
+  return screen.record() ? screen.record()->heroName : std::string();
 }
 
 // What a screen reader names a control by: its own spoken name, else its whole caption, else its
@@ -154,7 +153,6 @@ ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen)
   items_.resize(controls.size());
   for (size_t i = 0; i < controls.size(); ++i) {
     const Control& control = controls[i];
-    items_[i].shown = control;
     const bool waits =
         !control.visible && control.parent.empty() && control.kind != ControlKind::Frame;
     if (!waits) makeItemWidget(screen, i);
@@ -369,11 +367,11 @@ void ScreenWindow::showFirstTime(const Screen& screen, size_t index) {
 }
 
 void ScreenWindow::showText(const Control& now, ControlLabel* label) {
-  const QString whole = text(now.caption);
-  const QString drawn = withNameCut(whole, heroName_);
-  label->setText(drawn);
+  const HeroName::Drawn drawn = heroName_.drawn(now.caption);
+  label->setText(drawn.text);
+  label->setWholeText(drawn.cut ? now.caption : std::string());
   // A cut name can still be read whole in the tip.
-  if (now.tip.empty()) label->setToolTip(drawn == whole ? QString() : tipShown(whole));
+  if (now.tip.empty()) label->setToolTip(drawn.cut ? tipShown(now.caption) : QString());
 }
 
 void ScreenWindow::applyPicture(const Control& now, QWidget* widget) {
@@ -497,6 +495,13 @@ void ScreenWindow::changeEvent(QEvent* event) {
 }
 
 void ScreenWindow::nameForReaders(const Control& now, Item& item) {
+  // A label that draws a long name cut is read whole by its own accessible interface, which makes
+  // the whole text Qt text only when a reader asks.
+  if (now.kind == ControlKind::Label && now.spoken.empty() &&
+      static_cast<ControlLabel*>(item.widget)->drawsCut()) {
+    if (!item.widget->accessibleName().isEmpty()) item.widget->setAccessibleName(QString());
+    return;
+  }
   const QString name = spokenName(now);
   if (item.spokenLabel) item.spokenLabel->setText(name);
   // The toolkit reads a label by its text and a button, option or frame by its caption: those

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "desktop/hero_name.h"
 #include "ui/control.h"
 #include "ui/screen.h"
 
@@ -55,7 +56,7 @@ class ScreenWindow : public QWidget {
 
  private:
   struct Item {
-    Control shown;              // the control as the widget shows it
+    Control shown;              // the control as its widget shows it, once it has one
     QWidget* widget = nullptr;  // none until a control that opened hidden is first shown
     bool clickable = false;     // the screen has a handler for its clicks
     // A list's name, for screen readers, which name an editable list by the label it is the
@@ -103,7 +104,7 @@ class ScreenWindow : public QWidget {
 
   Desktop& desktop_;
   ScreenId screenId_;
-  QString heroName_;  // drawn cut where it is too long to show whole
+  HeroName heroName_;  // drawn cut where it is too long to show whole
   std::vector<Item> items_;
   Font sharedFont_;
   Color sharedFore_;  // none where the controls in no frame share no text colour

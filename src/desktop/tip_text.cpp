@@ -20,4 +20,12 @@ QString tipShown(const QString& tip) {
   return lines.join('\n') + "…";
 }
 
+QString tipShown(std::string_view tip) {
+  // The lines shown, with their line breaks, and one character after them are all that is read;
+  // a UTF-8 character takes at most four bytes, and one cut in two at the end lies past them.
+  constexpr size_t kBytesRead = 4 * (kTipLines * (kTipLineLength + 1) + 1);
+  const size_t bytes = std::min(tip.size(), kBytesRead);
+  return tipShown(QString::fromUtf8(tip.data(), static_cast<qsizetype>(bytes)));
+}
+
 }  // namespace tv::desktop

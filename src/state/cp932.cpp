@@ -1,7 +1,10 @@
 #include "state/cp932.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "state/cp932_table.h"
 
@@ -49,17 +52,56 @@ Utf8Character readUtf8(std::string_view text) {
   return {value, length};
 }
 
-void appendUtf8(std::string& out, uint32_t c) {
+// Writes a character of the basic plane as UTF-8 at `out`; returns the end of what it wrote.
+char* putUtf8(char* out, uint32_t c) {
   if (c < 0x80) {
-    out += static_cast<char>(c);
+    *out++ = static_cast<char>(c);
   } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *out++ = static_cast<char>(0xC0 | c >> 6);
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *out++ = static_cast<char>(0xE0 | c >> 12);
+    *out++ = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   }
+  return out;
+}
+
+// The UTF-8 of a character of the tables, copied out three bytes at a time.
+struct Utf8Code {
+  char bytes[3];
+  uint8_t length;  // 0 where the code stands for no character
+};
+
+Utf8Code utf8Of(uint16_t c) {
+  Utf8Code code{};
+  if (c != kNoCharacter) code.length = static_cast<uint8_t>(putUtf8(code.bytes, c) - code.bytes);
+  return code;
+}
+
+// The UTF-8 of every single byte and every pair, made from the tables when first decoding.
+struct Utf8Tables {
+  Utf8Code singles[256];
+  std::vector<std::array<Utf8Code, kTrailCount>> pairs;  // by lead byte row, as kPairs
+};
+
+const Utf8Tables& utf8Tables() {
+  static const Utf8Tables tables = [] {
+    Utf8Tables made;
+    int rows = 0;
+    for (int b = 0; b < 256; ++b) {
+      made.singles[b] = utf8Of(kSingleBytes[b]);
+      rows = std::max(rows, int{kLeadRows[b]});
+    }
+    made.pairs.resize(static_cast<size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+      for (int trail = 0; trail < kTrailCount; ++trail) {
+        made.pairs[row][trail] = utf8Of(kPairs[row][trail]);
+      }
+    }
+    return made;
+  }();
+  return tables;
 }
 
 // The code of a character, or nothing.
@@ -100,19 +142,34 @@ std::optional<std::string> encode(std::string_view utf8, size_t* encodable) {
 }
 
 std::optional<std::string> decode(std::string_view bytes) {
+  // Room for the most that the bytes can give is reserved, untouched until written: a byte or a
+  // pair gives at most three bytes of UTF-8 (a half-width katakana gives three for one). The text
+  // goes in by the block, through a buffer that takes three bytes for each character.
+  const Utf8Tables& utf8 = utf8Tables();
   std::string out;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const uint8_t b = static_cast<uint8_t>(bytes[i]);
-    uint16_t c = kSingleBytes[b];
+  out.reserve(bytes.size() * 3);
+  char block[1024];
+  char* end = block;
+  const auto* next = reinterpret_cast<const uint8_t*>(bytes.data());
+  const auto* stop = next + bytes.size();
+  while (next != stop) {
+    const uint8_t b = *next++;
+    const Utf8Code* code = &utf8.singles[b];
     if (const int row = kLeadRows[b]; row != 0) {
-      if (i + 1 == bytes.size()) return std::nullopt;
-      const int trail = static_cast<uint8_t>(bytes[++i]) - kFirstTrail;
-      if (trail < 0 || trail >= kTrailCount) return std::nullopt;
-      c = kPairs[row - 1][trail];
+      if (next == stop) return std::nullopt;
+      const unsigned trail = *next++ - unsigned{kFirstTrail};  // wraps below the first trail
+      if (trail >= unsigned{kTrailCount}) return std::nullopt;
+      code = &utf8.pairs[row - 1][trail];
     }
-    if (c == kNoCharacter) return std::nullopt;
-    appendUtf8(out, c);
+    if (code->length == 0) return std::nullopt;
+    std::memcpy(end, code->bytes, sizeof code->bytes);
+    end += code->length;
+    if (end > block + sizeof block - sizeof code->bytes) {
+      out.append(block, static_cast<size_t>(end - block));
+      end = block;
+    }
   }
+  out.append(block, static_cast<size_t>(end - block));
   return out;
 }
 

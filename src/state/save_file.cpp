@@ -134,9 +134,13 @@ std::optional<GameState> parseSaveFile(std::string_view text) {
   if (!nameField || !nameField->quoted || nameField->text.size() > kLongestName) {
     return std::nullopt;
   }
-  auto name = cp932::decode(nameField->text);
   // A line break between the quotes is a broken name line: such a name could not be saved again.
-  if (!name || firstUnstorableCharacter(*name)) return std::nullopt;
+  // Nothing else needs checking: every character that code page 932 decodes to encodes back to
+  // itself, and no trail byte of a pair is a line break or a quote.
+  const std::string_view bytes = nameField->text;
+  if (bytes.find('\r') != bytes.npos || bytes.find('\n') != bytes.npos) return std::nullopt;
+  auto name = cp932::decode(bytes);
+  if (!name) return std::nullopt;
   state.heroName = std::move(*name);
   return state;
 }

@@ -2,6 +2,7 @@
 // monster's name on a target button, the longest battle messages, the longest weapon name, the
 // hero's name of eight full-width characters (and a longer one from an old save, cut), and HP,
 // MP, gold and counts up to the largest value a slot holds.
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
@@ -196,6 +197,8 @@ class TextFitTest : public QObject {
     QLabel* label = open.label("名前");
     QCOMPARE(label->text(), drawn);
     QVERIFY2(fitsOnOneLine(label), qPrintable(label->text()));
+    // A screen reader hears the whole name, however it is drawn.
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), name);
   }
 
   // A battle message keeps the whole name; the window draws it cut, on the message's line.

@@ -36,11 +36,19 @@ class TipTextTest : public QObject {
     // A character outside the basic plane is never cut in two.
     const QString wide = QString(kTipLineLength - 1, QChar(u'ア')) + QString::fromUtf8("𠮷");
     QTest::newRow("a wide character at the edge") << wide << wide.left(kTipLineLength - 1) + "\n𠮷";
+    // Past the part of a UTF-8 tip that is read: full lines with their breaks, wide characters.
+    QTest::newRow("many full lines") << QStringList(kTipLines * 4, line).join('\n')
+                                     << QStringList(kTipLines, line).join('\n') + "…";
+    const QString wideLine = QString::fromUtf8("𠮷").repeated(kTipLineLength / 2);
+    QTest::newRow("wide characters")
+        << wideLine.repeated(kTipLines * 4) << QStringList(kTipLines, wideLine).join('\n') + "…";
   }
   void tipsAreCutToAFewLines() {
     QFETCH(QString, tip);
     QFETCH(QString, shown);
     QCOMPARE(tipShown(tip), shown);
+    // A UTF-8 tip is shown alike, though only its beginning is made Qt text.
+    QCOMPARE(tipShown(tip.toStdString()), shown);
   }
 
   void theCutNameOfAHugeSaveOpensASmallTooltip() {

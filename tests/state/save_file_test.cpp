@@ -182,6 +182,33 @@ TEST_F(SaveFileTest, NamesThatCannotBeStoredAreNamedAndNeverWritten) {
   EXPECT_FALSE(fs::exists(dir_ / kSaveFileName));
 }
 
+// Loading checks a name for line breaks only: everything else that code page 932 decodes can be
+// saved again. Over every single byte and pair, and a name made of all of them.
+TEST_F(SaveFileTest, EveryCharacterASaveCanHoldCanBeSavedAgain) {
+  std::string every;
+  const auto check = [&](const std::string& code) {
+    const auto character = cp932::decode(code);
+    if (!character) return;
+    const bool breaksTheLine = code == "\"" || code == "\r" || code == "\n";
+    EXPECT_EQ(firstUnstorableCharacter(*character).has_value(), breaksTheLine)
+        << testing::PrintToString(code);
+    if (!breaksTheLine) every += code;
+  };
+  for (int a = 0; a < 256; ++a) {
+    const std::string single(1, static_cast<char>(a));
+    check(single);
+    // A byte that decodes to nothing on its own may lead a pair.
+    if (cp932::decode(single)) continue;
+    for (int b = 0; b < 256; ++b) check({static_cast<char>(a), static_cast<char>(b)});
+  }
+  GameState record;
+  const std::string text = *formatSaveFile(record, countingFillers());
+  const auto loaded = parseSaveFile(text.substr(0, text.size() - 3) + every + "\"\r\n");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->heroName, cp932::decode(every));
+  EXPECT_TRUE(formatSaveFile(*loaded, countingFillers()));
+}
+
 TEST_F(SaveFileTest, AFailedSaveKeepsThePreviousGameAndLeavesNoTemporaryFile) {
   GameState first = sampleRecord();
   ASSERT_TRUE(saveGame(dir_, first, countingFillers()));

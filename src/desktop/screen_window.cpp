@@ -448,7 +448,10 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
       const QSignalBlocker quiet(list);
       if (changed(&Control::items)) {
         list->clear();
-        for (const auto& entry : now.items) list->addItem(text(entry));
+        QStringList entries;
+        entries.reserve(static_cast<qsizetype>(now.items.size()));
+        for (const auto& entry : now.items) entries << text(entry);
+        list->addItems(entries);
       }
       if (changed(&Control::caption) || changed(&Control::items)) {
         list->setEditText(text(now.caption));

@@ -23,7 +23,7 @@ using ScreenFactory = std::function<std::unique_ptr<Screen>(App&)>;
 struct ScreenRegistry {
   std::string first;
   std::map<std::string, ScreenFactory, std::less<>> screens;
-  std::string help;
+  std::string help{};
 };
 
 // What the host gives the game: message boxes, the random source and the save.

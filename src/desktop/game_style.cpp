@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -16,16 +17,42 @@ namespace {
 
 constexpr qreal kRadius = 4;
 
+// Draws what `draw` paints into a rectangle of `size` at `at`, through a picture kept in the
+// pixmap cache under `key`: the same panels and rings come back on every window, and drawing
+// their antialiased curves costs far more than copying them.
+template <class Draw>
+void drawCached(QPainter& painter, const QRect& at, QString key, Draw draw) {
+  const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+  key += QStringLiteral("-%1x%2@%3").arg(at.width()).arg(at.height()).arg(ratio);
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = QPixmap(at.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter onPicture(&picture);
+    onPicture.setRenderHint(QPainter::Antialiasing);
+    draw(onPicture, QRectF(QPointF(), QSizeF(at.size())));
+    onPicture.end();
+    QPixmapCache::insert(key, picture);
+  }
+  painter.drawPixmap(at.topLeft(), picture);
+}
+
+QString colorKey(const QColor& c) {
+  return QString::number(c.rgba(), 16);
+}
+
 // A rounded panel with a rim, its rim drawn inside `r`.
 void drawPanel(QPainter& painter, const QRect& r, const QColor& face, const QColor& rim,
                qreal rimWidth) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(rim, rimWidth));
-  painter.setBrush(face);
-  const qreal inset = rimWidth / 2;
-  painter.drawRoundedRect(QRectF(r).adjusted(inset, inset, -inset, -inset), kRadius, kRadius);
-  painter.restore();
+  const QString key = QStringLiteral("tv-panel-%1-%2-%3")
+                          .arg(colorKey(face), colorKey(rim), QString::number(rimWidth));
+  drawCached(painter, r, key, [&](QPainter& p, const QRectF& area) {
+    p.setPen(QPen(rim, rimWidth));
+    p.setBrush(face);
+    const qreal inset = rimWidth / 2;
+    p.drawRoundedRect(area.adjusted(inset, inset, -inset, -inset), kRadius, kRadius);
+  });
 }
 
 bool isEnabled(const QStyleOption& option) {
@@ -119,19 +146,20 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     }
     case PE_IndicatorRadioButton: {
       // A gold ring; the chosen one holds a gold pearl.
-      painter->save();
-      painter->setRenderHint(QPainter::Antialiasing);
-      const QRectF ring = QRectF(option->rect).adjusted(1, 1, -1, -1);
-      painter->setPen(QPen(enabled ? kGold : kDisabledRim, 1.5));
-      painter->setBrush(enabled ? kNight : kDisabledFace);
-      painter->drawEllipse(ring);
-      if (state & State_On) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(enabled ? kGold : kDisabledRim);
-        const qreal inset = ring.width() * 0.27;
-        painter->drawEllipse(ring.adjusted(inset, inset, -inset, -inset));
-      }
-      painter->restore();
+      const bool on = state & State_On;
+      const QString key = QStringLiteral("tv-ring-%1%2").arg(int(enabled)).arg(int(on));
+      drawCached(*painter, option->rect, key, [&](QPainter& p, const QRectF& area) {
+        const QRectF ring = area.adjusted(1, 1, -1, -1);
+        p.setPen(QPen(enabled ? kGold : kDisabledRim, 1.5));
+        p.setBrush(enabled ? kNight : kDisabledFace);
+        p.drawEllipse(ring);
+        if (on) {
+          p.setPen(Qt::NoPen);
+          p.setBrush(enabled ? kGold : kDisabledRim);
+          const qreal inset = ring.width() * 0.27;
+          p.drawEllipse(ring.adjusted(inset, inset, -inset, -inset));
+        }
+      });
       return;
     }
     case PE_FrameGroupBox: {

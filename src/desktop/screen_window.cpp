@@ -184,7 +184,10 @@ void ScreenWindow::makeItemWidget(const Screen& screen, size_t index) {
   if (!control.parent.empty()) {
     const Control* frame = screen.find(control.parent);
     const size_t at = frame ? static_cast<size_t>(frame - controls.data()) : index;
-    if (at < index && items_[at].widget) parent = items_[at].widget;
+    if (at < index && items_[at].widget) {
+      parent = items_[at].widget;
+      item.frame = at;
+    }
   }
   item.widget = makeWidget(control, parent);
   item.widget->setObjectName(text(control.name));
@@ -389,13 +392,17 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
   QWidget* w = item.widget;
   auto changed = [&](auto member) { return first || !(now.*member == was.*member); };
 
-  // A control in no frame that has the window's font and colours takes them from the window.
+  // A control in no frame that has the window's font and colours takes them from the window,
+  // and one in a frame that has the frame's takes them from the frame.
   const bool onWindow = first && now.parent.empty();
-  if (changed(&Control::font) && !(onWindow && now.font == sharedFont_)) {
-    w->setFont(gameFont(now.font));
-  }
+  const Control* frame = first && item.frame ? &items_[*item.frame].shown : nullptr;
+  const bool inheritsFont = onWindow ? now.font == sharedFont_ : frame && now.font == frame->font;
+  const bool inheritsColors = onWindow
+                                  ? takesWindowColors(now)
+                                  : frame && now.fore == frame->fore && now.back == frame->back;
+  if (changed(&Control::font) && !inheritsFont) w->setFont(gameFont(now.font));
   if (changed(&Control::fore) || changed(&Control::back)) {
-    if (!(onWindow && takesWindowColors(now))) {
+    if (!inheritsColors) {
       w->setPalette(withColors(onWindow ? plainPalette_ : w->palette(), now));
     }
     w->setAutoFillBackground(!now.back.none);
@@ -443,7 +450,10 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
       const QSignalBlocker quiet(list);
       if (changed(&Control::items)) {
         list->clear();
-        for (const auto& entry : now.items) list->addItem(text(entry));
+        QStringList entries;
+        entries.reserve(static_cast<qsizetype>(now.items.size()));
+        for (const auto& entry : now.items) entries << text(entry);
+        list->addItems(entries);
       }
       if (changed(&Control::caption) || changed(&Control::items)) {
         list->setEditText(text(now.caption));

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "desktop/hero_name.h"
@@ -56,9 +57,10 @@ class ScreenWindow : public QWidget {
 
  private:
   struct Item {
-    Control shown;              // the control as its widget shows it, once it has one
-    QWidget* widget = nullptr;  // none until a control that opened hidden is first shown
-    bool clickable = false;     // the screen has a handler for its clicks
+    Control shown;                // the control as its widget shows it, once it has one
+    QWidget* widget = nullptr;    // none until a control that opened hidden is first shown
+    bool clickable = false;       // the screen has a handler for its clicks
+    std::optional<size_t> frame;  // the item whose widget holds this one's
     // A list's name, for screen readers, which name an editable list by the label it is the
     // buddy of (and by its text otherwise); never shown.
     QLabel* spokenLabel = nullptr;

@@ -342,6 +342,10 @@ void ScreenWindow::refresh(const Screen& screen) {
       if (holdsFocus(items_[i])) update(i);
     }
     if (tabStopsMoved_) orderTabStops();
+  } else if (!screen.keyPreview()) {
+    // Every control was out of reach (the title behind its version window): the focus comes
+    // back as the window opened with it, once one is there to take it.
+    if (const Item* target = focusTarget(screen)) moveFocusTo(target);
   }
   if (!held_.empty()) {
     // An icon that can no longer be dragged (hidden, locked) is put back.

@@ -33,6 +33,7 @@ class KeyboardTest : public QObject {
   void aWindowOpensWithTheFocusOnTheControlThatMatters_data();
   void aWindowOpensWithTheFocusOnTheControlThatMatters();
   void aBoxTakesTheFocusFromTheControlFocusedOnOpening();
+  void theFocusComesBackWhenASideWindowCloses();
   void tabVisitsTheControlsInReadingOrderSkippingHiddenOnes();
   void theFocusMarkShowsFromTheKeyboardUntilTheMouse();
   void spaceAndEnterDoWhatAClickDoes();
@@ -186,6 +187,17 @@ void KeyboardTest::aBoxTakesTheFocusFromTheControlFocusedOnOpening() {
   });
   press(Qt::Key_Space);
   QVERIFY(boxFocused);
+  QCOMPARE(app_->front()->name(), std::string("タイトル"));
+  QTRY_COMPARE(focused(), QString("ボタンnewgame"));
+}
+
+void KeyboardTest::theFocusComesBackWhenASideWindowCloses() {
+  open("タイトル");
+  focusOn("ボタンabout");
+  press(Qt::Key_Space);
+  QCOMPARE(app_->front()->name(), std::string("バージョン"));
+  // Its OK takes Enter; the title's buttons, out of reach while it was open, take the focus back.
+  press(Qt::Key_Return);
   QCOMPARE(app_->front()->name(), std::string("タイトル"));
   QTRY_COMPARE(focused(), QString("ボタンnewgame"));
 }

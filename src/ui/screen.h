@@ -115,11 +115,11 @@ class Screen {
  private:
   // The control of this name; a name the screen does not have is a fault in its code.
   const Control& named(std::string_view name) const;
-  // A save's result: on failure the box and the end of the program.
-  bool reportSave(bool saved);
   Control& named(std::string_view name) {
     return const_cast<Control&>(static_cast<const Screen&>(*this).named(name));
   }
+  // A save's result: on failure the box and the end of the program.
+  bool reportSave(bool saved);
 
   App& app_;
   ScreenId id_;

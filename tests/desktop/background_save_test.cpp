@@ -140,6 +140,23 @@ int changeScreenAndEnd(const char* dir) {
   return app.front()->name() == tv::screens::kCave ? 0 : 1;
 }
 
+// A hero saved in a folder of its own, and the village on screen, its store the desktop's or
+// LateSaves where `late`.
+struct VillageOnScreen {
+  explicit VillageOnScreen(bool late)
+      : app({dialogs, random, savesOf(late, dir.path())}, tv::gameScreens()), desktop(app) {
+    app.replaceAll(tv::screens::kVillage);
+    desktop.sync();
+  }
+  QTemporaryDir dir;
+  std::filesystem::path folder = dir.path().toStdString();
+  bool heroSaved = tv::saveGame(folder, hero(), [](int) { return 1; });
+  NotingDialogs dialogs;
+  tv::headless::ScriptRandom random;
+  tv::App app;
+  Desktop desktop;
+};
+
 class BackgroundSaveTest : public QObject {
   Q_OBJECT
 
@@ -156,28 +173,21 @@ class BackgroundSaveTest : public QObject {
   void theNextWindowShowsOnceTheSaveIsOnDisk_data() { landing_data(); }
   void theNextWindowShowsOnceTheSaveIsOnDisk() {
     QFETCH(bool, late);
-    QTemporaryDir dir;
-    const std::filesystem::path folder = dir.path().toStdString();
-    QVERIFY(tv::saveGame(folder, hero(), [](int) { return 1; }));
-    NotingDialogs dialogs;
-    tv::headless::ScriptRandom random;
-    tv::App app({dialogs, random, savesOf(late, dir.path())}, tv::gameScreens());
-    Desktop desktop(app);
-    app.replaceAll(tv::screens::kVillage);
-    desktop.sync();
-    const ino_t before = inodeOf(folder / tv::kSaveFileName);
-    const tv::GameState villageRecord = *app.front()->record();
+    VillageOnScreen on(late);
+    QVERIFY(on.heroSaved);
+    const ino_t before = inodeOf(on.folder / tv::kSaveFileName);
+    const tv::GameState villageRecord = *on.app.front()->record();
 
-    ShowWatch watch(folder);
-    desktop.click(app.front()->id(), "Image7");
-    QCOMPARE(app.front()->name(), std::string(tv::screens::kCave));
-    QCOMPARE(watch.shown, QStringList{QString::fromStdString(app.front()->caption())});
+    ShowWatch watch(on.folder);
+    on.desktop.click(on.app.front()->id(), "Image7");
+    QCOMPARE(on.app.front()->name(), std::string(tv::screens::kCave));
+    QCOMPARE(watch.shown, QStringList{QString::fromStdString(on.app.front()->caption())});
     QVERIFY(watch.savedThen.front() == villageRecord);
-    QVERIFY(inodeOf(folder / tv::kSaveFileName) != before);
-    QVERIFY(tv::loadGame(folder) == villageRecord);
+    QVERIFY(inodeOf(on.folder / tv::kSaveFileName) != before);
+    QVERIFY(tv::loadGame(on.folder) == villageRecord);
     QCOMPARE(shownWindows(), watch.shown);
-    QVERIFY(dialogs.texts.isEmpty());
-    QVERIFY(!app.ended());
+    QVERIFY(on.dialogs.texts.isEmpty());
+    QVERIFY(!on.app.ended());
   }
 
   // The save of village to cave cannot be written (a directory that is not empty stands where
@@ -186,29 +196,22 @@ class BackgroundSaveTest : public QObject {
   void aFailedSaveShowsItsBoxOverTheWindowLeft_data() { landing_data(); }
   void aFailedSaveShowsItsBoxOverTheWindowLeft() {
     QFETCH(bool, late);
-    QTemporaryDir dir;
-    const std::filesystem::path folder = dir.path().toStdString();
-    QVERIFY(tv::saveGame(folder, hero(), [](int) { return 1; }));
-    NotingDialogs dialogs;
-    tv::headless::ScriptRandom random;
-    tv::App app({dialogs, random, savesOf(late, dir.path())}, tv::gameScreens());
-    Desktop desktop(app);
-    app.replaceAll(tv::screens::kVillage);
-    desktop.sync();
+    VillageOnScreen on(late);
+    QVERIFY(on.heroSaved);
     const QStringList village = shownWindows();
     QCOMPARE(village.size(), 1);
-    std::filesystem::create_directories(folder / "tv_data.tmp" / "kept");
-    const auto saved = tv::loadGame(folder);
+    std::filesystem::create_directories(on.folder / "tv_data.tmp" / "kept");
+    const auto saved = tv::loadGame(on.folder);
 
-    ShowWatch watch(folder);
-    desktop.click(app.front()->id(), "Image7");
-    QCOMPARE(dialogs.texts, QStringList{tv::kSaveFailedText});
-    QCOMPARE(dialogs.behind, QList<QStringList>{village});
+    ShowWatch watch(on.folder);
+    on.desktop.click(on.app.front()->id(), "Image7");
+    QCOMPARE(on.dialogs.texts, QStringList{tv::kSaveFailedText});
+    QCOMPARE(on.dialogs.behind, QList<QStringList>{village});
     QVERIFY(watch.shown.isEmpty());
-    QVERIFY(app.ended());
-    QVERIFY(app.screens().empty());
+    QVERIFY(on.app.ended());
+    QVERIFY(on.app.screens().empty());
     QVERIFY(shownWindows().isEmpty());
-    QVERIFY(tv::loadGame(folder) == saved);
+    QVERIFY(tv::loadGame(on.folder) == saved);
   }
 
   // The program ending just after a screen change waits for its save: the new save is there,

@@ -4,6 +4,7 @@
 
 #include "desktop/announcer.h"
 #include "desktop/control_label.h"
+#include "desktop/editable_list.h"
 #include "desktop/screen_window.h"
 
 namespace tv::desktop {
@@ -55,8 +56,36 @@ class AccessibleLabel : public QAccessibleWidget {
   ControlLabel* label() const { return static_cast<ControlLabel*>(widget()); }
 };
 
+// A list whose entry can be typed: a combo box whose value is its text, dropped down by a
+// screen reader's press as by Alt+Down. Its text field is its child, as in a combo box.
+class AccessibleList : public QAccessibleWidget {
+ public:
+  explicit AccessibleList(EditableList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return list()->text();
+    return QAccessibleWidget::text(kind);
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction()} << QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) {
+      list()->showList();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  EditableList* list() const { return static_cast<EditableList*>(widget()); }
+};
+
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
   if (auto* label = dynamic_cast<ControlLabel*>(object)) return new AccessibleLabel(label);
+  if (auto* list = dynamic_cast<EditableList*>(object)) return new AccessibleList(list);
   if (auto* window = dynamic_cast<ScreenWindow*>(object)) {
     return new QAccessibleWidget(window, QAccessible::Window);
   }

@@ -8,6 +8,9 @@
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
 
 namespace tv::desktop {
 
@@ -17,13 +20,27 @@ namespace {
 
 constexpr qreal kRadius = 4;
 
+// What a picture of the pixmap cache depends on, packed into its key as characters: made for
+// every control painted, so it is made without formatting numbers.
+QString pictureKey(std::initializer_list<quint32> parts) {
+  QString key;
+  key.reserve(2 * static_cast<qsizetype>(parts.size()));
+  for (const quint32 part : parts) {
+    key.append(QChar(char16_t(part >> 16))).append(QChar(char16_t(part & 0xFFFF)));
+  }
+  return key;
+}
+
+// The kinds of pictures the style keeps, first in their keys.
+enum PictureKind : quint32 { kPanelPicture = 0x7476'0001, kRingPicture = 0x7476'0002 };
+
 // Draws what `draw` paints into a rectangle of `size` at `at`, through a picture kept in the
 // pixmap cache under `key`: the same panels and rings come back on every window, and drawing
 // their antialiased curves costs far more than copying them.
 template <class Draw>
 void drawCached(QPainter& painter, const QRect& at, QString key, Draw draw) {
   const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
-  key += QStringLiteral("-%1x%2@%3").arg(at.width()).arg(at.height()).arg(ratio);
+  key += pictureKey({quint32(at.width()), quint32(at.height()), quint32(qRound(ratio * 1000))});
   QPixmap picture;
   if (!QPixmapCache::find(key, &picture)) {
     picture = QPixmap(at.size() * ratio);
@@ -38,15 +55,11 @@ void drawCached(QPainter& painter, const QRect& at, QString key, Draw draw) {
   painter.drawPixmap(at.topLeft(), picture);
 }
 
-QString colorKey(const QColor& c) {
-  return QString::number(c.rgba(), 16);
-}
-
 // A rounded panel with a rim, its rim drawn inside `r`.
 void drawPanel(QPainter& painter, const QRect& r, const QColor& face, const QColor& rim,
                qreal rimWidth) {
-  const QString key = QStringLiteral("tv-panel-%1-%2-%3")
-                          .arg(colorKey(face), colorKey(rim), QString::number(rimWidth));
+  const QString key =
+      pictureKey({kPanelPicture, face.rgba(), rim.rgba(), quint32(qRound(rimWidth * 16))});
   drawCached(painter, r, key, [&](QPainter& p, const QRectF& area) {
     p.setPen(QPen(rim, rimWidth));
     p.setBrush(face);
@@ -61,7 +74,11 @@ bool isEnabled(const QStyleOption& option) {
 
 }  // namespace
 
-GameStyle::GameStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+// What the captions' pictures may take, in kilobytes.
+constexpr qsizetype kTextPicturesKilobytes = 4096;
+
+GameStyle::GameStyle()
+    : QProxyStyle(QStyleFactory::create("Fusion")), texts_(kTextPicturesKilobytes) {}
 
 QPalette GameStyle::standardPalette() const {
   QPalette p;
@@ -147,7 +164,7 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     case PE_IndicatorRadioButton: {
       // A gold ring; the chosen one holds a gold pearl.
       const bool on = state & State_On;
-      const QString key = QStringLiteral("tv-ring-%1%2").arg(int(enabled)).arg(int(on));
+      const QString key = pictureKey({kRingPicture, quint32(enabled), quint32(on)});
       drawCached(*painter, option->rect, key, [&](QPainter& p, const QRectF& area) {
         const QRectF ring = area.adjusted(1, 1, -1, -1);
         p.setPen(QPen(enabled ? kGold : kDisabledRim, 1.5));
@@ -179,6 +196,72 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
       break;
   }
   QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void GameStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                             const QPalette& palette, bool enabled, const QString& text,
+                             QPalette::ColorRole textRole) const {
+  const QBrush brush =
+      textRole == QPalette::NoRole ? painter->pen().brush() : palette.brush(textRole);
+  // A painter that turns, scales or blends draws the text itself.
+  const bool plain = painter->worldTransform().type() <= QTransform::TxTranslate &&
+                     painter->opacity() == 1 && brush.style() == Qt::SolidPattern &&
+                     painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+  if (text.isEmpty() || !plain) {
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    return;
+  }
+  const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+  const TextKey key{text,        painter->font(), brush.color().rgba(),       flags,
+                    rect.size(), ratio,           int(painter->renderHints())};
+  const TextPicture* found = texts_.object(key);
+  if (!found) {
+    // The picture holds the text as laid out in the rectangle, with room around it for the
+    // strokes that reach past the letters' boxes.
+    const QRect area(QPoint(), rect.size());
+    const QFontMetrics metrics = painter->fontMetrics();
+    const int margin = std::max(2, metrics.height() / 4);
+    const QRect inked =
+        metrics.boundingRect(area, flags, text).adjusted(-margin, -margin, margin, margin);
+    auto made = std::make_unique<TextPicture>();
+    made->picture = QPixmap(inked.size() * ratio);
+    made->picture.setDevicePixelRatio(ratio);
+    made->picture.fill(Qt::transparent);
+    made->at = inked.topLeft();
+    QPainter onPicture(&made->picture);
+    onPicture.setRenderHints(painter->renderHints());
+    onPicture.setFont(painter->font());
+    onPicture.setPen(QPen(brush, painter->pen().widthF()));
+    onPicture.translate(-inked.topLeft());
+    QProxyStyle::drawItemText(&onPicture, area, flags, palette, enabled, text, textRole);
+    onPicture.end();
+    const qsizetype kilobytes = 1 + made->picture.width() * made->picture.height() * 4 / 1024;
+    found = made.get();
+    if (!texts_.insert(key, made.release(), kilobytes)) {
+      QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+      return;
+    }
+  }
+  painter->drawPixmap(rect.topLeft() + found->at, found->picture);
+}
+
+QRect GameStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                SubControl part, const QWidget* widget) const {
+  const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+  if (control != CC_GroupBox || !frame || !widget) {
+    return QProxyStyle::subControlRect(control, option, part, widget);
+  }
+  // Placing a frame's title measures it: the same frames come back on every window.
+  const FramePartKey key{frame->text,          widget->font(),
+                         frame->rect.size(),   int(part),
+                         int(frame->features), int(frame->textAlignment),
+                         int(frame->direction)};
+  auto found = frameParts_.constFind(key);
+  if (found == frameParts_.cend()) {
+    found = frameParts_.insert(key, QProxyStyle::subControlRect(control, option, part, widget)
+                                        .translated(-frame->rect.topLeft()));
+  }
+  return found->translated(frame->rect.topLeft());
 }
 
 int GameStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

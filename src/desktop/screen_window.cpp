@@ -1,7 +1,6 @@
 #include "desktop/screen_window.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "desktop/announcer.h"
 #include "desktop/control_label.h"
 #include "desktop/desktop.h"
+#include "desktop/editable_list.h"
 #include "desktop/focus_mark.h"
 #include "desktop/fonts.h"
 #include "desktop/tip_text.h"
@@ -264,13 +264,9 @@ QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
     case ControlKind::Frame:
       return new QGroupBox(parent);
     case ControlKind::ComboBox: {
-      auto* list = new QComboBox(parent);
-      list->setEditable(true);
-      list->setInsertPolicy(QComboBox::NoInsert);
-      QObject::connect(list, &QComboBox::editTextChanged, this, [this, name](const QString& t) {
+      return new EditableList(parent, [this, name](const QString& t) {
         desktop_.setText(screenId_, name, t.toStdString());
       });
-      return list;
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(parent);
@@ -450,18 +446,14 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
       if (changed(&Control::caption)) static_cast<QGroupBox*>(w)->setTitle(literal(now.caption));
       break;
     case ControlKind::ComboBox: {
-      auto* list = static_cast<QComboBox*>(w);
-      const QSignalBlocker quiet(list);
+      auto* list = static_cast<EditableList*>(w);
       if (changed(&Control::items)) {
-        list->clear();
         QStringList entries;
         entries.reserve(static_cast<qsizetype>(now.items.size()));
         for (const auto& entry : now.items) entries << text(entry);
-        list->addItems(entries);
+        list->setItems(std::move(entries));
       }
-      if (changed(&Control::caption) || changed(&Control::items)) {
-        list->setEditText(text(now.caption));
-      }
+      if (changed(&Control::caption)) list->setText(text(now.caption));
       break;
     }
     case ControlKind::TextBox: {

@@ -5,6 +5,7 @@
 #include "desktop/announcer.h"
 #include "desktop/control_label.h"
 #include "desktop/editable_list.h"
+#include "desktop/option_button.h"
 #include "desktop/screen_window.h"
 
 namespace tv::desktop {
@@ -83,8 +84,48 @@ class AccessibleList : public QAccessibleWidget {
   EditableList* list() const { return static_cast<EditableList*>(widget()); }
 };
 
+// An option: a radio button read by its own spoken name or else its caption, checked or not.
+// Toggling it from a screen reader chooses it as a click does, and the game hears of it.
+class AccessibleOption : public QAccessibleWidget {
+ public:
+  explicit AccessibleOption(OptionButton* option)
+      : QAccessibleWidget(option, QAccessible::RadioButton) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const QString given = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && given.isEmpty()) return option()->caption();
+    return given;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = option()->isChecked();
+    state.pressed = option()->isDown();
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (option()->isEnabled()) names.prepend(toggleAction());
+    return names;
+  }
+
+  void doAction(const QString& action) override {
+    if (action == toggleAction() || action == pressAction()) {
+      if (option()->isEnabled()) option()->click();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  OptionButton* option() const { return static_cast<OptionButton*>(widget()); }
+};
+
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
   if (auto* label = dynamic_cast<ControlLabel*>(object)) return new AccessibleLabel(label);
+  if (auto* option = dynamic_cast<OptionButton*>(object)) return new AccessibleOption(option);
   if (auto* list = dynamic_cast<EditableList*>(object)) return new AccessibleList(list);
   if (auto* window = dynamic_cast<ScreenWindow*>(object)) {
     return new QAccessibleWidget(window, QAccessible::Window);

@@ -32,7 +32,11 @@ QString pictureKey(std::initializer_list<quint32> parts) {
 }
 
 // The kinds of pictures the style keeps, first in their keys.
-enum PictureKind : quint32 { kPanelPicture = 0x7476'0001, kRingPicture = 0x7476'0002 };
+enum PictureKind : quint32 {
+  kPanelPicture = 0x7476'0001,
+  kRingPicture = 0x7476'0002,
+  kListPicture = 0x7476'0003,
+};
 
 // Draws what `draw` paints into a rectangle of `size` at `at`, through a picture kept in the
 // pixmap cache under `key`: the same panels and rings come back on every window, and drawing
@@ -243,6 +247,29 @@ void GameStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
     }
   }
   painter->drawPixmap(rect.topLeft() + found->at, found->picture);
+}
+
+void GameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const {
+  const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+  if (control != CC_ComboBox || !list || !list->editable || !list->currentIcon.isNull()) {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    return;
+  }
+  const QPalette& colors = list->palette;
+  const auto rgba = [&](QPalette::ColorRole role) { return colors.color(role).rgba(); };
+  const QString key = pictureKey(
+      {kListPicture, quint32(list->state), quint32(list->subControls),
+       quint32(list->activeSubControls), quint32(list->frame), quint32(list->direction),
+       rgba(QPalette::Window), rgba(QPalette::WindowText), rgba(QPalette::Base),
+       rgba(QPalette::Text), rgba(QPalette::Button), rgba(QPalette::ButtonText),
+       rgba(QPalette::Light), rgba(QPalette::Midlight), rgba(QPalette::Mid), rgba(QPalette::Dark),
+       rgba(QPalette::Shadow), rgba(QPalette::Highlight), rgba(QPalette::HighlightedText)});
+  drawCached(*painter, list->rect, key, [&](QPainter& p, const QRectF& area) {
+    QStyleOptionComboBox atOrigin(*list);
+    atOrigin.rect = area.toRect();
+    QProxyStyle::drawComplexControl(control, &atOrigin, &p, widget);
+  });
 }
 
 QRect GameStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,

@@ -27,6 +27,10 @@ class GameStyle : public QProxyStyle {
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                     bool enabled, const QString& text,
                     QPalette::ColorRole textRole = QPalette::NoRole) const override;
+  // An editable list draws no text of its own: it is drawn once for each state, size and set of
+  // colours, as the panels are.
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget = nullptr) const override;
   // A frame's parts are measured once for each title, font and size.
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                        const QWidget* widget = nullptr) const override;

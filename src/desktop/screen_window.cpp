@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <algorithm>
 
 #include "desktop/accessible_controls.h"
@@ -14,6 +13,7 @@
 #include "desktop/editable_list.h"
 #include "desktop/focus_mark.h"
 #include "desktop/fonts.h"
+#include "desktop/option_button.h"
 #include "desktop/tip_text.h"
 
 namespace tv::desktop {
@@ -256,7 +256,7 @@ QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
       return button;
     }
     case ControlKind::Option: {
-      auto* option = new QRadioButton(parent);
+      auto* option = new OptionButton(parent);
       QObject::connect(option, &QRadioButton::clicked, this,
                        [this, name] { desktop_.click(screenId_, name); });
       return option;
@@ -407,7 +407,10 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
     }
     w->setAutoFillBackground(!now.back.none);
   }
-  if (changed(&Control::tip)) w->setToolTip(tipShown(text(now.tip)));
+  // A new widget has no tip: setting none costs as much as setting one.
+  if (changed(&Control::tip) && !(first && now.tip.empty())) {
+    w->setToolTip(tipShown(text(now.tip)));
+  }
   if (changed(&Control::enabled)) w->setEnabled(now.enabled);
   switch (now.kind) {
     case ControlKind::Label:
@@ -437,8 +440,8 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
       break;
     }
     case ControlKind::Option: {
-      auto* option = static_cast<QRadioButton*>(w);
-      if (changed(&Control::caption)) option->setText(literal(now.caption));
+      auto* option = static_cast<OptionButton*>(w);
+      if (changed(&Control::caption)) option->setCaption(text(now.caption));
       if (changed(&Control::selected)) option->setChecked(now.selected);
       break;
     }
@@ -510,8 +513,8 @@ void ScreenWindow::nameForReaders(const Control& now, Item& item) {
   }
   const QString name = spokenName(now);
   if (item.spokenLabel) item.spokenLabel->setText(name);
-  // The toolkit reads a label by its text and a button, option or frame by its caption: those
-  // that say their name get none of their own, which spares making each one's accessible
+  // A label is read by its text and a button, option or frame by its caption: those that say
+  // their name get none of their own, which spares making each one's accessible
   // interface while the window is built. Readers take the tip as the description by themselves.
   bool saysItself = false;
   if (now.spoken.empty() && !now.caption.empty()) {

@@ -5,6 +5,7 @@
 #include "desktop/announcer.h"
 #include "desktop/control_label.h"
 #include "desktop/editable_list.h"
+#include "desktop/frame_box.h"
 #include "desktop/option_button.h"
 #include "desktop/screen_window.h"
 
@@ -123,9 +124,24 @@ class AccessibleOption : public QAccessibleWidget {
   OptionButton* option() const { return static_cast<OptionButton*>(widget()); }
 };
 
+// A frame: a group read by its own spoken name or else its title.
+class AccessibleFrame : public QAccessibleWidget {
+ public:
+  explicit AccessibleFrame(FrameBox* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const QString given = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && given.isEmpty()) {
+      return static_cast<FrameBox*>(widget())->caption();
+    }
+    return given;
+  }
+};
+
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
   if (auto* label = dynamic_cast<ControlLabel*>(object)) return new AccessibleLabel(label);
   if (auto* option = dynamic_cast<OptionButton*>(object)) return new AccessibleOption(option);
+  if (auto* frame = dynamic_cast<FrameBox*>(object)) return new AccessibleFrame(frame);
   if (auto* list = dynamic_cast<EditableList*>(object)) return new AccessibleList(list);
   if (auto* window = dynamic_cast<ScreenWindow*>(object)) {
     return new QAccessibleWidget(window, QAccessible::Window);

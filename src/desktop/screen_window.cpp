@@ -1,7 +1,6 @@
 #include "desktop/screen_window.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "desktop/editable_list.h"
 #include "desktop/focus_mark.h"
 #include "desktop/fonts.h"
+#include "desktop/frame_box.h"
 #include "desktop/option_button.h"
 #include "desktop/tip_text.h"
 
@@ -262,7 +262,7 @@ QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
       return option;
     }
     case ControlKind::Frame:
-      return new QGroupBox(parent);
+      return new FrameBox(parent);
     case ControlKind::ComboBox: {
       return new EditableList(parent, [this, name](const QString& t) {
         desktop_.setText(screenId_, name, t.toStdString());
@@ -446,7 +446,7 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
       break;
     }
     case ControlKind::Frame:
-      if (changed(&Control::caption)) static_cast<QGroupBox*>(w)->setTitle(literal(now.caption));
+      if (changed(&Control::caption)) static_cast<FrameBox*>(w)->setCaption(text(now.caption));
       break;
     case ControlKind::ComboBox: {
       auto* list = static_cast<EditableList*>(w);

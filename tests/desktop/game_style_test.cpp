@@ -1,5 +1,6 @@
-// The game's style keeps its panels and option rings as pictures: every control looks the same
-// whether its picture was just drawn or taken from the cache, whatever was drawn before it.
+// The game's style keeps its panels, option rings, lists and captions as pictures: every control
+// looks the same whether its pictures were just drawn or taken from the caches, whatever was
+// drawn before it.
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "desktop/editable_list.h"
 #include "desktop/game_style.h"
 
 namespace {
@@ -46,6 +48,15 @@ std::vector<Sample> samples() {
   };
   const auto frame = [](QGroupBox& f) { f.setTitle("性別"); };
   const auto box = [](QLineEdit& b) { b.setText("アレン"); };
+  const auto list = [](bool enabled) {
+    return [enabled] {
+      auto made = std::make_unique<tv::desktop::EditableList>(nullptr, [](const QString&) {});
+      made->resize(72, 22);
+      made->setEnabled(enabled);
+      made->setText("12");
+      return std::unique_ptr<QWidget>(std::move(made));
+    };
+  };
   return {
       {"option off",
        [=] {
@@ -91,6 +102,8 @@ std::vector<Sample> samples() {
        [=] {
          return made<QLineEdit>({116, 22}, true, box);
        }},
+      {"list", list(true)},
+      {"list, disabled", list(false)},
       {"text box, disabled",
        [=] {
          return made<QLineEdit>({116, 22}, false, box);
@@ -98,8 +111,11 @@ std::vector<Sample> samples() {
   };
 }
 
-QImage look(const Sample& sample) {
-  return sample.make()->grab().toImage();
+// The sample drawn in `style`, or in the application's.
+QImage look(const Sample& sample, QStyle* style = nullptr) {
+  const std::unique_ptr<QWidget> widget = sample.make();
+  if (style) widget->setStyle(style);
+  return widget->grab().toImage();
 }
 
 class GameStyleTest : public QObject {
@@ -112,8 +128,10 @@ class GameStyleTest : public QObject {
     const std::vector<Sample> all = samples();
     std::vector<QImage> drawn;
     for (const Sample& sample : all) {
+      // A style of its own, with nothing kept yet.
+      tv::desktop::GameStyle fresh;
       QPixmapCache::clear();
-      drawn.push_back(look(sample));
+      drawn.push_back(look(sample, &fresh));
     }
     // Every state looks its own: no two samples are drawn alike.
     for (size_t i = 0; i < all.size(); ++i) {

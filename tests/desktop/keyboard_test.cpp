@@ -38,6 +38,7 @@ class KeyboardTest : public QObject {
   void theFocusMarkShowsFromTheKeyboardUntilTheMouse();
   void spaceAndEnterDoWhatAClickDoes();
   void arrowKeysMoveBetweenTheOptionsOfAGroup();
+  void aListTakesWhatIsTypedAndStepsWithTheCursorKeys();
   void theCaveTakesEveryKeyButTabAndTheFocusedControlsSpaceAndEnter();
   void aBattleIconIsHeldDroppedWithADigitAndPutBackWithEscape();
   void aHeldIconGoesOntoAFocusedDropArea();
@@ -268,6 +269,31 @@ void KeyboardTest::arrowKeysMoveBetweenTheOptionsOfAGroup() {
   // Tab leaves the group from the chosen option: the next stop is in the next group.
   press(Qt::Key_Tab);
   QVERIFY(focused() != "男");
+}
+
+void KeyboardTest::aListTakesWhatIsTypedAndStepsWithTheCursorKeys() {
+  open("キャラクター作成");
+  focusOn("日");
+  // Tab selects what the list shows: typing replaces it, and the game hears every key.
+  press(Qt::Key_3);
+  QCOMPARE(control("日").caption, std::string("3"));
+  press(Qt::Key_1);
+  QCOMPARE(control("日").caption, std::string("31"));
+  // The cursor keys step from the entry shown, and stop at the last.
+  press(Qt::Key_Down);
+  QCOMPARE(control("日").caption, std::string("31"));
+  press(Qt::Key_Up);
+  press(Qt::Key_Up);
+  QCOMPARE(control("日").caption, std::string("29"));
+  // From a text that is no entry they go to the first.
+  press(Qt::Key_A);
+  QCOMPARE(control("日").caption, std::string("29a"));
+  press(Qt::Key_Down);
+  QCOMPARE(control("日").caption, std::string("1"));
+  // The list keeps the focus throughout, and Tab leaves it for the next control.
+  QCOMPARE(focused(), QString("日"));
+  press(Qt::Key_Tab);
+  QCOMPARE(focused(), QString("左"));
 }
 
 void KeyboardTest::theCaveTakesEveryKeyButTabAndTheFocusedControlsSpaceAndEnter() {

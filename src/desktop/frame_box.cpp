@@ -1,0 +1,17 @@
+#include "desktop/frame_box.h"
+
+#include <QStyleOptionGroupBox>
+
+namespace tv::desktop {
+
+void FrameBox::setCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+}
+
+void FrameBox::initStyleOption(QStyleOptionGroupBox* option) const {
+  QGroupBox::initStyleOption(option);
+  option->text = QString(caption_).replace("&", "&&");
+}
+
+}  // namespace tv::desktop

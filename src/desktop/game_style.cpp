@@ -80,9 +80,16 @@ bool isEnabled(const QStyleOption& option) {
 
 // What the captions' pictures may take, in kilobytes.
 constexpr qsizetype kTextPicturesKilobytes = 4096;
+// What the options' pictures may take, in kilobytes.
+constexpr qsizetype kOptionPicturesKilobytes = 2048;
+// How many frame parts are kept measured: every frame of the game several times over.
+constexpr qsizetype kFrameParts = 512;
 
 GameStyle::GameStyle()
-    : QProxyStyle(QStyleFactory::create("Fusion")), texts_(kTextPicturesKilobytes) {}
+    : QProxyStyle(QStyleFactory::create("Fusion")),
+      texts_(kTextPicturesKilobytes),
+      options_(kOptionPicturesKilobytes),
+      frameParts_(kFrameParts) {}
 
 QPalette GameStyle::standardPalette() const {
   QPalette p;
@@ -216,8 +223,8 @@ void GameStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
     return;
   }
   const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
-  const TextKey key{text,        painter->font(), brush.color().rgba(),       flags,
-                    rect.size(), ratio,           int(painter->renderHints())};
+  const CaptionKey key{text,        painter->font(), brush.color().rgba(),       flags,
+                       rect.size(), ratio,           int(painter->renderHints())};
   const TextPicture* found = texts_.object(key);
   if (!found) {
     // The picture holds the text as laid out in the rectangle, with room around it for the
@@ -247,6 +254,49 @@ void GameStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
     }
   }
   painter->drawPixmap(rect.topLeft() + found->at, found->picture);
+}
+
+void GameStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+  const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+  constexpr State kChanging = State_HasFocus | State_MouseOver | State_Sunken;
+  const bool kept =
+      element == CE_RadioButton && button && !(button->state & kChanging) &&
+      button->icon.isNull() && painter->worldTransform().type() <= QTransform::TxTranslate &&
+      painter->opacity() == 1 && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+  if (!kept) {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    return;
+  }
+  const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+  const CaptionKey key{button->text,
+                       painter->font(),
+                       button->palette.color(QPalette::WindowText).rgba(),
+                       int(button->state) ^ (int(button->direction) << 30),
+                       button->rect.size(),
+                       ratio,
+                       int(painter->renderHints())};
+  const QPixmap* found = options_.object(key);
+  if (!found) {
+    auto picture = std::make_unique<QPixmap>(button->rect.size() * ratio);
+    picture->setDevicePixelRatio(ratio);
+    picture->fill(Qt::transparent);
+    QPainter onPicture(picture.get());
+    onPicture.setRenderHints(painter->renderHints());
+    onPicture.setFont(painter->font());
+    onPicture.setPen(painter->pen());
+    QStyleOptionButton atOrigin(*button);
+    atOrigin.rect = QRect(QPoint(), button->rect.size());
+    QProxyStyle::drawControl(element, &atOrigin, &onPicture, widget);
+    onPicture.end();
+    const qsizetype kilobytes = 1 + picture->width() * picture->height() * 4 / 1024;
+    found = picture.get();
+    if (!options_.insert(key, picture.release(), kilobytes)) {
+      QProxyStyle::drawControl(element, option, painter, widget);
+      return;
+    }
+  }
+  painter->drawPixmap(button->rect.topLeft(), *found);
 }
 
 void GameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -283,12 +333,12 @@ QRect GameStyle::subControlRect(ComplexControl control, const QStyleOptionComple
                          frame->rect.size(),   int(part),
                          int(frame->features), int(frame->textAlignment),
                          int(frame->direction)};
-  auto found = frameParts_.constFind(key);
-  if (found == frameParts_.cend()) {
-    found = frameParts_.insert(key, QProxyStyle::subControlRect(control, option, part, widget)
-                                        .translated(-frame->rect.topLeft()));
+  if (const QRect* found = frameParts_.object(key)) {
+    return found->translated(frame->rect.topLeft());
   }
-  return found->translated(frame->rect.topLeft());
+  const QRect measured = QProxyStyle::subControlRect(control, option, part, widget);
+  frameParts_.insert(key, new QRect(measured.translated(-frame->rect.topLeft())));
+  return measured;
 }
 
 int GameStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

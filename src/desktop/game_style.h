@@ -6,7 +6,6 @@
 #include <QCache>
 #include <QColor>
 #include <QFont>
-#include <QHash>
 #include <QPixmap>
 #include <QProxyStyle>
 
@@ -27,6 +26,10 @@ class GameStyle : public QProxyStyle {
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                     bool enabled, const QString& text,
                     QPalette::ColorRole textRole = QPalette::NoRole) const override;
+  // An option that is not focused, pressed or under the mouse is drawn once for each caption,
+  // state, size, font and colour, and copied on later windows.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
   // An editable list draws no text of its own: it is drawn once for each state, size and set of
   // colours, as the panels are.
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -49,7 +52,7 @@ class GameStyle : public QProxyStyle {
     QPixmap picture;
     QPoint at;
   };
-  struct TextKey {
+  struct CaptionKey {
     QString text;
     QFont font;
     QRgb color;
@@ -57,13 +60,15 @@ class GameStyle : public QProxyStyle {
     QSize size;
     qreal ratio;
     int hints;
-    bool operator==(const TextKey&) const = default;
-    friend size_t qHash(const TextKey& k, size_t seed = 0) {
+    bool operator==(const CaptionKey&) const = default;
+    friend size_t qHash(const CaptionKey& k, size_t seed = 0) {
       return qHashMulti(seed, k.text, k.font, k.color, k.flags, k.size.width(), k.size.height(),
                         k.ratio, k.hints);
     }
   };
-  mutable QCache<TextKey, TextPicture> texts_;
+  mutable QCache<CaptionKey, TextPicture> texts_;
+  // Options as drawn whole, their flags the option's state and direction.
+  mutable QCache<CaptionKey, QPixmap> options_;
   struct FramePartKey {
     QString title;
     QFont font;
@@ -78,7 +83,7 @@ class GameStyle : public QProxyStyle {
                         k.alignment, k.direction);
     }
   };
-  mutable QHash<FramePartKey, QRect> frameParts_;
+  mutable QCache<FramePartKey, QRect> frameParts_;
 };
 
 // Sets the game's style on the application, once, before the first window.

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "desktop/editable_list.h"
+#include "desktop/frame_box.h"
 #include "desktop/game_style.h"
+#include "desktop/option_button.h"
 
 namespace {
 
@@ -144,6 +146,32 @@ class GameStyleTest : public QObject {
       for (size_t k = 0; k < all.size(); ++k) {
         const size_t i = round == 0 ? k : all.size() - 1 - k;
         QVERIFY2(look(all[i]) == drawn[i], all[i].name);
+      }
+    }
+  }
+
+  // The game's frames and options keep their captions to themselves: they look as the toolkit's
+  // group boxes and radio buttons with the same texts, an "&" included.
+  void framesAndOptionsLookAsTheToolkitDrawsThem() {
+    for (const QString caption : {QString("性別"), QString("剣&盾")}) {
+      const QString toolkitText = QString(caption).replace("&", "&&");
+      QGroupBox group;
+      group.setTitle(toolkitText);
+      tv::desktop::FrameBox frame(nullptr);
+      frame.setCaption(caption);
+      for (QWidget* w : {static_cast<QWidget*>(&group), static_cast<QWidget*>(&frame)}) {
+        w->resize(118, 70);
+      }
+      QCOMPARE(frame.grab().toImage(), group.grab().toImage());
+      for (const bool checked : {false, true}) {
+        QRadioButton radio(toolkitText);
+        radio.setChecked(checked);
+        tv::desktop::OptionButton option(nullptr);
+        option.setCaption(caption);
+        option.setChecked(checked);
+        radio.resize(80, 24);
+        option.resize(80, 24);
+        QCOMPARE(option.grab().toImage(), radio.grab().toImage());
       }
     }
   }

@@ -2,6 +2,7 @@
 // the arrow keys among option buttons, the cave's keys and the battle's icons held and dropped.
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +40,7 @@ class KeyboardTest : public QObject {
   void spaceAndEnterDoWhatAClickDoes();
   void arrowKeysMoveBetweenTheOptionsOfAGroup();
   void aListTakesWhatIsTypedAndStepsWithTheCursorKeys();
+  void aListDropsDownItsEntriesAndGivesTheGameThePickedOne();
   void theCaveTakesEveryKeyButTabAndTheFocusedControlsSpaceAndEnter();
   void aBattleIconIsHeldDroppedWithADigitAndPutBackWithEscape();
   void aHeldIconGoesOntoAFocusedDropArea();
@@ -294,6 +296,22 @@ void KeyboardTest::aListTakesWhatIsTypedAndStepsWithTheCursorKeys() {
   QCOMPARE(focused(), QString("日"));
   press(Qt::Key_Tab);
   QCOMPARE(focused(), QString("左"));
+}
+
+void KeyboardTest::aListDropsDownItsEntriesAndGivesTheGameThePickedOne() {
+  open("キャラクター作成");
+  focusOn("月");
+  press(Qt::Key_Down, Qt::AltModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  QCOMPARE(menu->actions().size(), 12);
+  // It opens on the entry shown; the cursor keys and Enter pick another.
+  QCOMPARE(menu->activeAction(), menu->actions().first());
+  for (int i = 0; i < 6; ++i) QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(menu, Qt::Key_Return);
+  QCOMPARE(control("月").caption, std::string("7"));
+  QTRY_VERIFY(!QApplication::activePopupWidget());
+  QTRY_COMPARE(focused(), QString("月"));
 }
 
 void KeyboardTest::theCaveTakesEveryKeyButTabAndTheFocusedControlsSpaceAndEnter() {

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStyleOptionComboBox>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace tv::desktop {
@@ -124,6 +125,15 @@ void EditableList::keyPressEvent(QKeyEvent* event) {
   }
   // What the field leaves (Enter, Escape) goes on to the window.
   field_->event(event);
+}
+
+void EditableList::wheelEvent(QWheelEvent* event) {
+  const int turned = event->angleDelta().y();
+  if (turned == 0) {
+    event->ignore();
+    return;
+  }
+  step(turned > 0 ? -1 : 1);
 }
 
 void EditableList::keyReleaseEvent(QKeyEvent* event) {

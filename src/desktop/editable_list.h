@@ -39,6 +39,8 @@ class EditableList : public QWidget {
   // the text field's, and what it leaves goes on to the window.
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  // The wheel steps through the entries as Up and Down do.
+  void wheelEvent(QWheelEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;

@@ -153,7 +153,7 @@ class GameStyleTest : public QObject {
   // The game's frames and options keep their captions to themselves: they look as the toolkit's
   // group boxes and radio buttons with the same texts, an "&" included.
   void framesAndOptionsLookAsTheToolkitDrawsThem() {
-    for (const QString caption : {QString("性別"), QString("剣&盾")}) {
+    for (const QString& caption : {QString("性別"), QString("剣&盾")}) {
       const QString toolkitText = QString(caption).replace("&", "&&");
       QGroupBox group;
       group.setTitle(toolkitText);

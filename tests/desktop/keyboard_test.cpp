@@ -39,7 +39,7 @@ class KeyboardTest : public QObject {
   void theFocusMarkShowsFromTheKeyboardUntilTheMouse();
   void spaceAndEnterDoWhatAClickDoes();
   void arrowKeysMoveBetweenTheOptionsOfAGroup();
-  void aListTakesWhatIsTypedAndStepsWithTheCursorKeys();
+  void aListTakesWhatIsTypedAndStepsWithTheCursorKeysAndTheWheel();
   void aListDropsDownItsEntriesAndGivesTheGameThePickedOne();
   void theCaveTakesEveryKeyButTabAndTheFocusedControlsSpaceAndEnter();
   void aBattleIconIsHeldDroppedWithADigitAndPutBackWithEscape();
@@ -273,7 +273,7 @@ void KeyboardTest::arrowKeysMoveBetweenTheOptionsOfAGroup() {
   QVERIFY(focused() != "男");
 }
 
-void KeyboardTest::aListTakesWhatIsTypedAndStepsWithTheCursorKeys() {
+void KeyboardTest::aListTakesWhatIsTypedAndStepsWithTheCursorKeysAndTheWheel() {
   open("キャラクター作成");
   focusOn("日");
   // Tab selects what the list shows: typing replaces it, and the game hears every key.
@@ -292,6 +292,15 @@ void KeyboardTest::aListTakesWhatIsTypedAndStepsWithTheCursorKeys() {
   QCOMPARE(control("日").caption, std::string("29a"));
   press(Qt::Key_Down);
   QCOMPARE(control("日").caption, std::string("1"));
+  // The wheel steps as the cursor keys do: away from the player to the entry above.
+  auto* list = window_->findChild<QWidget*>("日");
+  const QPoint middle = list->rect().center();
+  for (const int turned : {-120, -120, 120}) {
+    QWheelEvent wheel(middle, list->mapToGlobal(middle), {}, {0, turned}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+  }
+  QCOMPARE(control("日").caption, std::string("2"));
   // The list keeps the focus throughout, and Tab leaves it for the next control.
   QCOMPARE(focused(), QString("日"));
   press(Qt::Key_Tab);

@@ -24,6 +24,26 @@ bool takes(const QDropEvent& event) {
 ControlLabel::ControlLabel(QWidget* parent, Hooks hooks)
     : QLabel(parent), hooks_(std::move(hooks)) {}
 
+void ControlLabel::showText(const QString& text) {
+  const Qt::FocusPolicy policy = focusPolicy();
+  setFocusPolicy(Qt::NoFocus);
+  setText(text);
+  setFocusPolicy(policy);
+}
+
+bool ControlLabel::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) return QFrame::event(event);
+  return QLabel::event(event);
+}
+
+void ControlLabel::focusInEvent(QFocusEvent* event) {
+  QFrame::focusInEvent(event);
+}
+
+void ControlLabel::focusOutEvent(QFocusEvent* event) {
+  QFrame::focusOutEvent(event);
+}
+
 const char* ControlLabel::mimeType() {
   return "application/x-talveron-control";
 }

@@ -375,7 +375,7 @@ void ScreenWindow::showFirstTime(const Screen& screen, size_t index) {
 
 void ScreenWindow::showText(const Control& now, ControlLabel* label) {
   const HeroName::Drawn drawn = heroName_.drawn(now.caption);
-  label->setText(drawn.text);
+  label->showText(drawn.text);
   label->setWholeText(drawn.cut ? now.caption : std::string());
   // A cut name can still be read whole in the tip.
   if (now.tip.empty()) label->setToolTip(drawn.cut ? tipShown(now.caption) : QString());

@@ -55,6 +55,9 @@ class ControlLabel : public QLabel {
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // A text is drawn straight in the label's colour, where QLabel would first set up a style
+  // option and a frame that a control label never has.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   Hooks hooks_;

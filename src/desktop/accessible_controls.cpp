@@ -4,6 +4,9 @@
 
 #include "desktop/announcer.h"
 #include "desktop/control_label.h"
+#include "desktop/editable_list.h"
+#include "desktop/frame_box.h"
+#include "desktop/option_button.h"
 #include "desktop/screen_window.h"
 
 namespace tv::desktop {
@@ -55,6 +58,86 @@ class AccessibleLabel : public QAccessibleWidget {
   ControlLabel* label() const { return static_cast<ControlLabel*>(widget()); }
 };
 
+// A list whose entry can be typed: a combo box whose value is its text, dropped down by a
+// screen reader's press as by Alt+Down. Its text field is its child, as in a combo box.
+class AccessibleList : public QAccessibleWidget {
+ public:
+  explicit AccessibleList(EditableList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return list()->text();
+    return QAccessibleWidget::text(kind);
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction()} << QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) {
+      list()->showList();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  EditableList* list() const { return static_cast<EditableList*>(widget()); }
+};
+
+// An option: a radio button read by its own spoken name or else its caption, checked or not.
+// Toggling it from a screen reader chooses it as a click does, and the game hears of it.
+class AccessibleOption : public QAccessibleWidget {
+ public:
+  explicit AccessibleOption(OptionButton* option)
+      : QAccessibleWidget(option, QAccessible::RadioButton) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const QString given = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && given.isEmpty()) return option()->caption();
+    return given;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = option()->isChecked();
+    state.pressed = option()->isDown();
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (option()->isEnabled()) names.prepend(toggleAction());
+    return names;
+  }
+
+  void doAction(const QString& action) override {
+    if (action == toggleAction() || action == pressAction()) {
+      if (option()->isEnabled()) option()->click();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  OptionButton* option() const { return static_cast<OptionButton*>(widget()); }
+};
+
+// A frame: a group read by its own spoken name or else its title.
+class AccessibleFrame : public QAccessibleWidget {
+ public:
+  explicit AccessibleFrame(FrameBox* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const QString given = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && given.isEmpty()) {
+      return static_cast<FrameBox*>(widget())->caption();
+    }
+    return given;
+  }
+};
+
 // The news line, named by its last news.
 class AccessibleAnnouncer : public QAccessibleWidget {
  public:
@@ -69,6 +152,9 @@ class AccessibleAnnouncer : public QAccessibleWidget {
 
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
   if (auto* label = dynamic_cast<ControlLabel*>(object)) return new AccessibleLabel(label);
+  if (auto* option = dynamic_cast<OptionButton*>(object)) return new AccessibleOption(option);
+  if (auto* frame = dynamic_cast<FrameBox*>(object)) return new AccessibleFrame(frame);
+  if (auto* list = dynamic_cast<EditableList*>(object)) return new AccessibleList(list);
   if (auto* window = dynamic_cast<ScreenWindow*>(object)) {
     return new QAccessibleWidget(window, QAccessible::Window);
   }

@@ -1,13 +1,13 @@
 #include "desktop/desktop.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <algorithm>
 #include <vector>
 
+#include "desktop/editable_list.h"
 #include "desktop/key_codes.h"
 #include "desktop/screen_window.h"
 #include "desktop/window_place.h"
@@ -27,7 +27,8 @@ bool repeatsAnAnswer(const QObject* receiver, const QKeyEvent& press) {
     case Qt::Key_Escape:
       return true;
     case Qt::Key_Space:
-      return !qobject_cast<const QLineEdit*>(receiver) && !qobject_cast<const QComboBox*>(receiver);
+      return !qobject_cast<const QLineEdit*>(receiver) &&
+             !dynamic_cast<const EditableList*>(receiver);
     default:
       return false;
   }

@@ -1,19 +1,19 @@
 #include "desktop/screen_window.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <algorithm>
 
 #include "desktop/accessible_controls.h"
 #include "desktop/announcer.h"
 #include "desktop/control_label.h"
 #include "desktop/desktop.h"
+#include "desktop/editable_list.h"
 #include "desktop/focus_mark.h"
 #include "desktop/fonts.h"
+#include "desktop/frame_box.h"
+#include "desktop/option_button.h"
 #include "desktop/tip_text.h"
 
 namespace tv::desktop {
@@ -264,21 +264,17 @@ QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
       return button;
     }
     case ControlKind::Option: {
-      auto* option = new QRadioButton(parent);
+      auto* option = new OptionButton(parent);
       QObject::connect(option, &QRadioButton::clicked, this,
                        [this, name] { desktop_.click(screenId_, name); });
       return option;
     }
     case ControlKind::Frame:
-      return new QGroupBox(parent);
+      return new FrameBox(parent);
     case ControlKind::ComboBox: {
-      auto* list = new QComboBox(parent);
-      list->setEditable(true);
-      list->setInsertPolicy(QComboBox::NoInsert);
-      QObject::connect(list, &QComboBox::editTextChanged, this, [this, name](const QString& t) {
+      return new EditableList(parent, [this, name](const QString& t) {
         desktop_.setText(screenId_, name, t.toStdString());
       });
-      return list;
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(parent);
@@ -462,7 +458,10 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
     }
     w->setAutoFillBackground(!now.back.none);
   }
-  if (changed(&Control::tip)) w->setToolTip(tipShown(text(now.tip)));
+  // A new widget has no tip: setting none costs as much as setting one.
+  if (changed(&Control::tip) && !(first && now.tip.empty())) {
+    w->setToolTip(tipShown(text(now.tip)));
+  }
   if (changed(&Control::enabled)) w->setEnabled(now.enabled);
   switch (now.kind) {
     case ControlKind::Label:
@@ -492,27 +491,23 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
       break;
     }
     case ControlKind::Option: {
-      auto* option = static_cast<QRadioButton*>(w);
-      if (changed(&Control::caption)) option->setText(literal(now.caption));
+      auto* option = static_cast<OptionButton*>(w);
+      if (changed(&Control::caption)) option->setCaption(text(now.caption));
       if (changed(&Control::selected)) option->setChecked(now.selected);
       break;
     }
     case ControlKind::Frame:
-      if (changed(&Control::caption)) static_cast<QGroupBox*>(w)->setTitle(literal(now.caption));
+      if (changed(&Control::caption)) static_cast<FrameBox*>(w)->setCaption(text(now.caption));
       break;
     case ControlKind::ComboBox: {
-      auto* list = static_cast<QComboBox*>(w);
-      const QSignalBlocker quiet(list);
+      auto* list = static_cast<EditableList*>(w);
       if (changed(&Control::items)) {
-        list->clear();
         QStringList entries;
         entries.reserve(static_cast<qsizetype>(now.items.size()));
         for (const auto& entry : now.items) entries << text(entry);
-        list->addItems(entries);
+        list->setItems(std::move(entries));
       }
-      if (changed(&Control::caption) || changed(&Control::items)) {
-        list->setEditText(text(now.caption));
-      }
+      if (changed(&Control::caption)) list->setText(text(now.caption));
       break;
     }
     case ControlKind::TextBox: {
@@ -574,8 +569,8 @@ void ScreenWindow::nameForReaders(const Control& now, Item& item) {
   }
   const QString name = spokenName(now);
   if (item.spokenLabel) item.spokenLabel->setText(name);
-  // The toolkit reads a label by its text and a button, option or frame by its caption: those
-  // that say their name get none of their own, which spares making each one's accessible
+  // A label is read by its text and a button, option or frame by its caption: those that say
+  // their name get none of their own, which spares making each one's accessible
   // interface while the window is built. Readers take the tip as the description by themselves.
   bool saysItself = false;
   if (now.spoken.empty() && !now.caption.empty()) {

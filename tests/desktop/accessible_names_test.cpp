@@ -2,6 +2,7 @@
 // has a name, the battle's drop areas and the potions say what they hold, and a message line is
 // read as its text.
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -103,6 +104,7 @@ class AccessibleNamesTest : public QObject {
   void everyControlTheKeyboardReachesHasAName_data();
   void everyControlTheKeyboardReachesHasAName();
   void aFieldIsNamedByWhatItAsksForNotByWhatIsTyped();
+  void theQuestionnairesListsOptionsAndFramesReadAsTheirKinds();
   void theDropAreasSayWhatTheyHold();
   void thePotionsSayTheirNameAndHowManyAreLeft();
   void aMessageLineIsReadAsItsText();
@@ -156,6 +158,39 @@ void AccessibleNamesTest::aFieldIsNamedByWhatItAsksForNotByWhatIsTyped() {
   const auto labels = field("月")->relations(QAccessible::Label);
   QCOMPARE(labels.size(), 1);
   QCOMPARE(labels.first().first->text(QAccessible::Name), QString("生年月日の月"));
+}
+
+void AccessibleNamesTest::theQuestionnairesListsOptionsAndFramesReadAsTheirKinds() {
+  Game game;
+  game.open("キャラクター作成");
+  const auto node = [&](const char* control) {
+    auto* widget = game.window()->findChild<QWidget*>(QString::fromUtf8(control));
+    return QAccessible::queryAccessibleInterface(widget);
+  };
+  // A list whose entry can be typed: a combo box whose value is what it shows.
+  QCOMPARE(node("月")->role(), QAccessible::ComboBox);
+  QCOMPARE(node("月")->text(QAccessible::Name), QString("生年月日の月"));
+  game.desktop.setText(game.front(), "月", "7");
+  QCOMPARE(node("月")->text(QAccessible::Value), QString("7"));
+  // A frame is a group named by its title.
+  QCOMPARE(node("性別")->role(), QAccessible::Grouping);
+  QCOMPARE(node("性別")->text(QAccessible::Name), QString("性別"));
+  // An option is a radio button named by its caption, checked or not.
+  QAccessibleInterface* female = node("女");
+  QCOMPARE(female->role(), QAccessible::RadioButton);
+  QCOMPARE(female->text(QAccessible::Name), QString("女"));
+  QVERIFY(female->state().checkable);
+  QVERIFY(!female->state().checked);
+  QVERIFY(node("男")->state().checked);
+  // Toggled from a screen reader, it is chosen as a click chooses it: the game hears of it.
+  QAccessibleActionInterface* actions = female->actionInterface();
+  QVERIFY(actions);
+  QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  QVERIFY(game.app.front()->find("女")->selected);
+  QVERIFY(!game.app.front()->find("男")->selected);
+  QVERIFY(female->state().checked);
+  QVERIFY(!node("男")->state().checked);
 }
 
 void AccessibleNamesTest::theDropAreasSayWhatTheyHold() {

@@ -1,5 +1,6 @@
-// The game's style keeps its panels and option rings as pictures: every control looks the same
-// whether its picture was just drawn or taken from the cache, whatever was drawn before it.
+// The game's style keeps its panels, option rings, lists and captions as pictures: every control
+// looks the same whether its pictures were just drawn or taken from the caches, whatever was
+// drawn before it.
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -12,7 +13,10 @@
 #include <memory>
 #include <vector>
 
+#include "desktop/editable_list.h"
+#include "desktop/frame_box.h"
 #include "desktop/game_style.h"
+#include "desktop/option_button.h"
 
 namespace {
 
@@ -46,6 +50,15 @@ std::vector<Sample> samples() {
   };
   const auto frame = [](QGroupBox& f) { f.setTitle("性別"); };
   const auto box = [](QLineEdit& b) { b.setText("アレン"); };
+  const auto list = [](bool enabled) {
+    return [enabled] {
+      auto made = std::make_unique<tv::desktop::EditableList>(nullptr, [](const QString&) {});
+      made->resize(72, 22);
+      made->setEnabled(enabled);
+      made->setText("12");
+      return std::unique_ptr<QWidget>(std::move(made));
+    };
+  };
   return {
       {"option off",
        [=] {
@@ -91,6 +104,8 @@ std::vector<Sample> samples() {
        [=] {
          return made<QLineEdit>({116, 22}, true, box);
        }},
+      {"list", list(true)},
+      {"list, disabled", list(false)},
       {"text box, disabled",
        [=] {
          return made<QLineEdit>({116, 22}, false, box);
@@ -98,8 +113,11 @@ std::vector<Sample> samples() {
   };
 }
 
-QImage look(const Sample& sample) {
-  return sample.make()->grab().toImage();
+// The sample drawn in `style`, or in the application's.
+QImage look(const Sample& sample, QStyle* style = nullptr) {
+  const std::unique_ptr<QWidget> widget = sample.make();
+  if (style) widget->setStyle(style);
+  return widget->grab().toImage();
 }
 
 class GameStyleTest : public QObject {
@@ -112,8 +130,10 @@ class GameStyleTest : public QObject {
     const std::vector<Sample> all = samples();
     std::vector<QImage> drawn;
     for (const Sample& sample : all) {
+      // A style of its own, with nothing kept yet.
+      tv::desktop::GameStyle fresh;
       QPixmapCache::clear();
-      drawn.push_back(look(sample));
+      drawn.push_back(look(sample, &fresh));
     }
     // Every state looks its own: no two samples are drawn alike.
     for (size_t i = 0; i < all.size(); ++i) {
@@ -126,6 +146,32 @@ class GameStyleTest : public QObject {
       for (size_t k = 0; k < all.size(); ++k) {
         const size_t i = round == 0 ? k : all.size() - 1 - k;
         QVERIFY2(look(all[i]) == drawn[i], all[i].name);
+      }
+    }
+  }
+
+  // The game's frames and options keep their captions to themselves: they look as the toolkit's
+  // group boxes and radio buttons with the same texts, an "&" included.
+  void framesAndOptionsLookAsTheToolkitDrawsThem() {
+    for (const QString caption : {QString("性別"), QString("剣&盾")}) {
+      const QString toolkitText = QString(caption).replace("&", "&&");
+      QGroupBox group;
+      group.setTitle(toolkitText);
+      tv::desktop::FrameBox frame(nullptr);
+      frame.setCaption(caption);
+      for (QWidget* w : {static_cast<QWidget*>(&group), static_cast<QWidget*>(&frame)}) {
+        w->resize(118, 70);
+      }
+      QCOMPARE(frame.grab().toImage(), group.grab().toImage());
+      for (const bool checked : {false, true}) {
+        QRadioButton radio(toolkitText);
+        radio.setChecked(checked);
+        tv::desktop::OptionButton option(nullptr);
+        option.setCaption(caption);
+        option.setChecked(checked);
+        radio.resize(80, 24);
+        option.resize(80, 24);
+        QCOMPARE(option.grab().toImage(), radio.grab().toImage());
       }
     }
   }

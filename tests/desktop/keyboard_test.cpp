@@ -2,6 +2,7 @@
 // the arrow keys among option buttons, the cave's keys and the battle's icons held and dropped.
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -38,6 +39,8 @@ class KeyboardTest : public QObject {
   void theFocusMarkShowsFromTheKeyboardUntilTheMouse();
   void spaceAndEnterDoWhatAClickDoes();
   void arrowKeysMoveBetweenTheOptionsOfAGroup();
+  void aListTakesWhatIsTypedAndStepsWithTheCursorKeys();
+  void aListDropsDownItsEntriesAndGivesTheGameThePickedOne();
   void theCaveTakesEveryKeyButTabAndTheFocusedControlsSpaceAndEnter();
   void aBattleIconIsHeldDroppedWithADigitAndPutBackWithEscape();
   void aHeldIconGoesOntoAFocusedDropArea();
@@ -268,6 +271,47 @@ void KeyboardTest::arrowKeysMoveBetweenTheOptionsOfAGroup() {
   // Tab leaves the group from the chosen option: the next stop is in the next group.
   press(Qt::Key_Tab);
   QVERIFY(focused() != "男");
+}
+
+void KeyboardTest::aListTakesWhatIsTypedAndStepsWithTheCursorKeys() {
+  open("キャラクター作成");
+  focusOn("日");
+  // Tab selects what the list shows: typing replaces it, and the game hears every key.
+  press(Qt::Key_3);
+  QCOMPARE(control("日").caption, std::string("3"));
+  press(Qt::Key_1);
+  QCOMPARE(control("日").caption, std::string("31"));
+  // The cursor keys step from the entry shown, and stop at the last.
+  press(Qt::Key_Down);
+  QCOMPARE(control("日").caption, std::string("31"));
+  press(Qt::Key_Up);
+  press(Qt::Key_Up);
+  QCOMPARE(control("日").caption, std::string("29"));
+  // From a text that is no entry they go to the first.
+  press(Qt::Key_A);
+  QCOMPARE(control("日").caption, std::string("29a"));
+  press(Qt::Key_Down);
+  QCOMPARE(control("日").caption, std::string("1"));
+  // The list keeps the focus throughout, and Tab leaves it for the next control.
+  QCOMPARE(focused(), QString("日"));
+  press(Qt::Key_Tab);
+  QCOMPARE(focused(), QString("左"));
+}
+
+void KeyboardTest::aListDropsDownItsEntriesAndGivesTheGameThePickedOne() {
+  open("キャラクター作成");
+  focusOn("月");
+  press(Qt::Key_Down, Qt::AltModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  QCOMPARE(menu->actions().size(), 12);
+  // It opens on the entry shown; the cursor keys and Enter pick another.
+  QCOMPARE(menu->activeAction(), menu->actions().first());
+  for (int i = 0; i < 6; ++i) QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(menu, Qt::Key_Return);
+  QCOMPARE(control("月").caption, std::string("7"));
+  QTRY_VERIFY(!QApplication::activePopupWidget());
+  QTRY_COMPARE(focused(), QString("月"));
 }
 
 void KeyboardTest::theCaveTakesEveryKeyButTabAndTheFocusedControlsSpaceAndEnter() {

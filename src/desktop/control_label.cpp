@@ -7,6 +7,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace tv::desktop {
 
@@ -23,6 +25,45 @@ bool takes(const QDropEvent& event) {
 
 ControlLabel::ControlLabel(QWidget* parent, Hooks hooks)
     : QLabel(parent), hooks_(std::move(hooks)) {}
+
+void ControlLabel::showText(const QString& text) {
+  const Qt::FocusPolicy policy = focusPolicy();
+  setFocusPolicy(Qt::NoFocus);
+  setText(text);
+  setFocusPolicy(policy);
+}
+
+bool ControlLabel::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) return QFrame::event(event);
+  return QLabel::event(event);
+}
+
+void ControlLabel::focusInEvent(QFocusEvent* event) {
+  QFrame::focusInEvent(event);
+}
+
+void ControlLabel::focusOutEvent(QFocusEvent* event) {
+  QFrame::focusOutEvent(event);
+}
+
+void ControlLabel::paintEvent(QPaintEvent* event) {
+  // A disabled text takes the style's disabled look, and a picture its own drawing.
+  if (!isEnabled() || !pixmap().isNull()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  const QString& shown = text();
+  if (shown.isEmpty()) return;
+  const bool rightToLeft = shown.isRightToLeft();
+  int flags = alignment() | Qt::TextExpandTabs;
+  if (wordWrap()) flags |= Qt::TextWordWrap;
+  flags = QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight,
+                                  Qt::Alignment(flags));
+  flags |= rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+  // The painter starts with the label's text colour as its pen.
+  QPainter painter(this);
+  painter.drawText(contentsRect(), flags, shown);
+}
 
 const char* ControlLabel::mimeType() {
   return "application/x-talveron-control";

@@ -22,6 +22,10 @@ class ControlLabel : public QLabel {
   };
 
   ControlLabel(QWidget* parent, Hooks hooks);
+  // Shows `text` as plain text, drawn as a label that takes no focus draws it: QLabel would give a
+  // label that takes the focus a whole text document for it, which costs more than the rest of
+  // the label and draws the same line.
+  void showText(const QString& text);
   void setDraggable(bool draggable) { draggable_ = draggable; }
   bool draggable() const { return draggable_; }
   // The screen has a handler for its clicks.
@@ -47,6 +51,13 @@ class ControlLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // Without QLabel's text document: its polish and focus handling would build one.
+  bool event(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  // A text is drawn straight in the label's colour, where QLabel would first set up a style
+  // option and a frame that a control label never has.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   Hooks hooks_;

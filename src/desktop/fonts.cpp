@@ -23,6 +23,15 @@ QFont gameFont(const Font& font) {
   return result;
 }
 
+const QFont& SharedFonts::of(const Font& font) {
+  for (const auto& [made, shared] : fonts_) {
+    if (made == font) return shared;
+  }
+  QFont shared = gameFont(font);
+  shared.setResolveMask(QFont::AllPropertiesResolved);
+  return fonts_.emplace_back(font, std::move(shared)).second;
+}
+
 void installGameFonts() {
   QApplication::setFont(gameFont(Font{}));
 }

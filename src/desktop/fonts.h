@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QFont>
+#include <utility>
+#include <vector>
 
 #include "ui/control.h"
 
@@ -12,6 +14,17 @@ namespace tv::desktop {
 // The font that draws a font of the game's tables; a family the game does not map is asked for
 // as it is named.
 QFont gameFont(const Font& font);
+
+// The fonts of one window, each made once and shared by every control that has it: controls
+// that share one font share the glyph engines it has loaded, where each copy would look them up
+// again. Each is complete in itself, so that a control takes it as it is.
+class SharedFonts {
+ public:
+  const QFont& of(const Font& font);
+
+ private:
+  std::vector<std::pair<Font, QFont>> fonts_;
+};
 
 // Makes the proportional gothic at 9 points, the tables' default font, the application font.
 // Call once after the QApplication exists.

@@ -211,7 +211,7 @@ void ScreenWindow::shareFontAndColors(const Screen& screen) {
     if (drawsText(control) && onBackground) fores.push_back(&control.fore);
   }
   sharedFont_ = mostCommon(fonts, Font{});
-  setFont(gameFont(sharedFont_));
+  setFont(fonts_.of(sharedFont_));
   QPalette plain = palette();
   plain.setColor(QPalette::Window, color(background_));
   sharedFore_ = mostCommon(fores, kNoColor);
@@ -229,6 +229,14 @@ void ScreenWindow::shareFontAndColors(const Screen& screen) {
 bool ScreenWindow::takesWindowColors(const Control& c) const {
   if (!c.back.none && c.back != background_) return false;
   return c.fore == sharedFore_ || (c.fore.none && !drawsText(c));
+}
+
+const QPalette& ScreenWindow::ownPalette(const Control& c) {
+  const std::pair colors{c.fore, c.back};
+  for (const auto& [made, palette] : ownPalettes_) {
+    if (made == colors) return palette;
+  }
+  return ownPalettes_.emplace_back(colors, withColors(plainPalette_, c)).second;
 }
 
 QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
@@ -414,7 +422,7 @@ void ScreenWindow::showFirstTime(const Screen& screen, size_t index) {
 
 void ScreenWindow::showText(const Control& now, ControlLabel* label) {
   const HeroName::Drawn drawn = heroName_.drawn(now.caption);
-  label->setText(drawn.text);
+  label->showText(drawn.text);
   label->setWholeText(drawn.cut ? now.caption : std::string());
   // A cut name can still be read whole in the tip.
   if (now.tip.empty()) label->setToolTip(drawn.cut ? tipShown(now.caption) : QString());
@@ -443,10 +451,10 @@ void ScreenWindow::apply(const Control& now, Item& item, bool first) {
   const bool inheritsColors = onWindow
                                   ? takesWindowColors(now)
                                   : frame && now.fore == frame->fore && now.back == frame->back;
-  if (changed(&Control::font) && !inheritsFont) w->setFont(gameFont(now.font));
+  if (changed(&Control::font) && !inheritsFont) w->setFont(fonts_.of(now.font));
   if (changed(&Control::fore) || changed(&Control::back)) {
     if (!inheritsColors) {
-      w->setPalette(withColors(onWindow ? plainPalette_ : w->palette(), now));
+      w->setPalette(onWindow ? ownPalette(now) : withColors(w->palette(), now));
     }
     w->setAutoFillBackground(!now.back.none);
   }

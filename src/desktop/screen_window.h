@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/fonts.h"
 #include "desktop/hero_name.h"
 #include "ui/control.h"
 #include "ui/screen.h"
@@ -75,6 +76,8 @@ class ScreenWindow : public QWidget {
   void shareFontAndColors(const Screen& screen);
   // A control in no frame whose colours are the window's: it needs no palette of its own.
   bool takesWindowColors(const Control& c) const;
+  // The palette of a control in no frame with colours of its own.
+  const QPalette& ownPalette(const Control& c);
   // Makes the widget of the control at `index`, in its frame's widget where it has a frame.
   void makeItemWidget(const Screen& screen, size_t index);
   QWidget* makeWidget(const Control& control, QWidget* parent);
@@ -118,10 +121,13 @@ class ScreenWindow : public QWidget {
   ScreenId screenId_;
   HeroName heroName_;  // drawn cut where it is too long to show whole
   std::vector<Item> items_;
+  SharedFonts fonts_;
   Font sharedFont_;
   Color sharedFore_;  // none where the controls in no frame share no text colour
   Color background_;
-  QPalette plainPalette_;   // the window's palette without the shared text colour
+  QPalette plainPalette_;  // the window's palette without the shared text colour
+  // The palettes of controls in no frame with colours of their own, one for each pair of colours.
+  std::vector<std::pair<std::pair<Color, Color>, QPalette>> ownPalettes_;
   qreal pictureRatio_ = 1;  // the device pixel ratio pictures are made for, asked once per event
   std::vector<size_t> tabStops_;  // focusable items in reading order
   bool tabStopsMoved_ = false;

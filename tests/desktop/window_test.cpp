@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <filesystem>
 #include <vector>
 
@@ -28,6 +29,8 @@ class Probe : public tv::Screen {
     add(tv::button(tv::ControlName{"Button"}, {150, 1500, 1500, 450}, "A & B"));
     add(tv::label(tv::ControlName{"Text"}, {150, 2100, 2700, 300}, "<b>名前</b>"));
     add(tv::button(tv::ControlName{"Tell"}, {1800, 1500, 1050, 450}, "tell"));
+    add(tv::label(tv::ControlName{"Link"}, {150, 2500, 1500, 300}, "次へ"));
+    on(tv::ControlName{"Link"}, [this] { setCaption(tv::ControlName{"Link"}, "戻る"); });
     on(tv::ControlName{"Tell"}, [this] {
       setCaption(tv::ControlName{"Text"}, "途中");
       this->app().dialogs().message("箱");
@@ -181,6 +184,22 @@ class WindowTest : public QObject {
     auto* text = desktop.windowOf("Probe")->findChild<QLabel*>("Text");
     QCOMPARE(text->textFormat(), Qt::PlainText);
     QCOMPARE(text->text(), QString("<b>名前</b>"));
+  }
+
+  // A label that takes the focus draws its text as any other label does, without a text
+  // document of its own: not when it opens, nor focused, nor when its text changes.
+  void aLabelThatTakesTheFocusHasNoTextDocument() {
+    Game game(probeScreens());
+    Desktop desktop(game.app);
+    desktop.start();
+    auto* link = desktop.windowOf("Probe")->findChild<QLabel*>("Link");
+    QCOMPARE(link->focusPolicy(), Qt::TabFocus);
+    link->setFocus();
+    QVERIFY(link->findChildren<QTextDocument*>().isEmpty());
+    desktop.click(game.app.front()->id(), "Link");
+    QCOMPARE(link->text(), QString("戻る"));
+    QCOMPARE(link->focusPolicy(), Qt::TabFocus);
+    QVERIFY(link->findChildren<QTextDocument*>().isEmpty());
   }
 };
 

@@ -14,7 +14,7 @@ void Announcer::say(const QStringList& lines) {
   if (lines.isEmpty()) return;
   news_ = lines.join('\n');
   ++told_;
-  setAccessibleName(news_);
+  // Read by its own accessible interface: no name change goes out before the news shows.
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }

@@ -294,11 +294,81 @@ void ScreenWindow::onDrop(const std::string& target, const QString& payload) {
   desktop_.drop(screenId_, target, payload.mid(colon + 1).toStdString());
 }
 
+QStringList ScreenWindow::newsIn(const Screen& screen, const Item* focused) const {
+  QStringList news;
+  const auto& controls = screen.controls();
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const Item& item = items_[i];
+    const Control& now = controls[i];
+    if (!now.announced || now.caption.empty() || !screen.isShown(now)) continue;
+    // A line is news when it shows, changes, or is said again.
+    const bool tells =
+        !item.widget ||
+        (!(now == item.shown) && (now.caption != item.shown.caption ||
+                                  now.said != item.shown.said || !item.widget->isVisibleTo(this)));
+    if (tells) news << text(now.caption);
+  }
+  if (focused) {
+    // The focused control says something new (a potion's count, what a drop area holds).
+    const Control& now = controls[static_cast<size_t>(focused - items_.data())];
+    if (screen.isShown(now) && screen.isActive(now) &&
+        spokenName(now) != spokenName(focused->shown)) {
+      news << spokenName(now);
+    }
+  }
+  return news;
+}
+
+std::optional<size_t> ScreenWindow::namedFocusTarget(const Screen& screen) const {
+  const auto& controls = screen.controls();
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const Control& c = controls[i];
+    if (!c.focusTarget || !screen.isShown(c) || !screen.isActive(c)) continue;
+    const bool clickable = items_[i].widget ? items_[i].clickable : screen.reactsToClick(c.name);
+    if (takesFocus(c, clickable)) return i;
+  }
+  return std::nullopt;
+}
+
 void ScreenWindow::refresh(const Screen& screen) {
   pictureRatio_ = devicePixelRatioF();
   const auto& controls = screen.controls();
   const Item* focused = focusedItem();
-  const QString focusedName = focused ? spokenName(focused->shown) : QString();
+  const QStringList news = newsIn(screen, focused);
+  const auto update = [&](size_t i) {
+    Item& item = items_[i];
+    const Control& now = controls[i];
+    if (!item.widget) {
+      // A control that opened hidden gets its widget when it is first shown.
+      if (now.visible) showFirstTime(screen, i);
+      return;
+    }
+    if (!(now == item.shown)) apply(now, item, false);
+  };
+  const auto reachable = [&](const Item& item) {
+    const Control& now = controls[static_cast<size_t>(&item - items_.data())];
+    return screen.isShown(now) && screen.isActive(now);
+  };
+
+  // A screen reader handles the changes one by one, in the order they come. When the focused
+  // control goes, the control the screen names for the focus (with the frames that hold it)
+  // changes first and takes the focus, and the news follows at once: the reader says where the
+  // focus went and the news before it works through everything else that changed around them.
+  if (focused && !reachable(*focused)) {
+    if (const std::optional<size_t> next = namedFocusTarget(screen)) {
+      std::vector<size_t> chain{*next};
+      for (const Control* frame = screen.find(controls[*next].parent); frame;
+           frame = screen.find(frame->parent)) {
+        chain.push_back(static_cast<size_t>(frame - controls.data()));
+      }
+      for (auto i = chain.rbegin(); i != chain.rend(); ++i) update(*i);
+      if (tabStopsMoved_) orderTabStops();
+      focused = &items_[*next];
+      moveFocusTo(focused);
+    }
+  }
+  announcer_->say(news);
+
   // Qt hands the focus of a widget that hides or is disabled along the Tab chain, through every
   // control on the way: the focused control, and the frames that hold it, change last, once the
   // focus has moved straight to where it belongs.
@@ -306,38 +376,12 @@ void ScreenWindow::refresh(const Screen& screen) {
     return focused && item.widget &&
            (&item == focused || item.widget->isAncestorOf(focused->widget));
   };
-  QStringList news;
-  const auto update = [&](size_t i) {
-    Item& item = items_[i];
-    const Control& now = controls[i];
-    if (!item.widget) {
-      // A control that opened hidden gets its widget when it is first shown.
-      if (!now.visible) return;
-      showFirstTime(screen, i);
-      if (now.announced && !now.caption.empty() && screen.isShown(now)) news << text(now.caption);
-      return;
-    }
-    if (now == item.shown) return;
-    // A line is news when it shows, changes, or is said again.
-    const bool tells = now.announced && !now.caption.empty() && screen.isShown(now) &&
-                       (now.caption != item.shown.caption || now.said != item.shown.said ||
-                        !item.widget->isVisibleTo(this));
-    apply(now, item, false);
-    if (tells) news << text(now.caption);
-  };
   for (size_t i = 0; i < items_.size(); ++i) {
     if (!holdsFocus(items_[i])) update(i);
   }
   if (tabStopsMoved_) orderTabStops();
   if (focused) {
-    const size_t index = static_cast<size_t>(focused - items_.data());
-    const Control& now = controls[index];
-    if (!screen.isShown(now) || !screen.isActive(now)) {
-      moveFocusTo(focusTarget(screen));
-    } else if (spokenName(now) != focusedName) {
-      // The focused control says something new (a potion's count, what a drop area holds).
-      news << spokenName(now);
-    }
+    if (!reachable(*focused)) moveFocusTo(focusTarget(screen));
     for (size_t i = 0; i < items_.size(); ++i) {
       if (holdsFocus(items_[i])) update(i);
     }
@@ -353,7 +397,6 @@ void ScreenWindow::refresh(const Screen& screen) {
     if (!icon || !icon->draggable || !screen.isShown(*icon) || !screen.isActive(*icon)) hold({});
   }
   mark_->follow();
-  announcer_->say(news);
 }
 
 void ScreenWindow::showFirstTime(const Screen& screen, size_t index) {
@@ -506,6 +549,11 @@ void ScreenWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !openingNews_.isEmpty()) {
     announcer_->say(std::exchange(openingNews_, {}));
   }
+}
+
+void ScreenWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  shown_ = true;
 }
 
 void ScreenWindow::nameForReaders(const Control& now, Item& item) {

@@ -30,6 +30,9 @@ class ScreenWindow : public QWidget {
   // disabled while it has the focus hands it on, once, to the control that now matters; news
   // that appeared is read out by a screen reader.
   void refresh(const Screen& screen);
+  // Whether a screen reader is told of changes to the window's controls: from the moment the
+  // window has shown until it hides.
+  bool heardByReaders() const { return shown_ && isVisible(); }
   // What tells a screen reader the news.
   const Announcer& announcer() const { return *announcer_; }
   // The player's last input came from the keyboard (or else the mouse): the focus mark shows.
@@ -50,6 +53,7 @@ class ScreenWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   // The window's first activation reads out the news it opened with.
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   // Space and Enter activate the focused control; in battle 1, 2 and 3 drop a held icon on a
   // drop area and Escape puts it back; otherwise Enter and Escape press the buttons the screen
   // gives them.
@@ -90,6 +94,12 @@ class ScreenWindow : public QWidget {
   // The shown, enabled control the focus goes to when the window opens or the focus is lost, or
   // null.
   const Item* focusTarget(const Screen& screen) const;
+  // The first control the screen names for the focus that can take it now, whether or not it
+  // has its widget yet.
+  std::optional<size_t> namedFocusTarget(const Screen& screen) const;
+  // The lines a screen reader is to read out for the screen's changes since the last refresh:
+  // called before the widgets change.
+  QStringList newsIn(const Screen& screen, const Item* focused) const;
   // Gives the focus to the item, or to the window itself (no control) for null.
   void moveFocusTo(const Item* item);
 
@@ -120,6 +130,7 @@ class ScreenWindow : public QWidget {
   FocusMark* mark_ = nullptr;
   Announcer* announcer_ = nullptr;
   QStringList openingNews_;  // read out when the window is first activated
+  bool shown_ = false;       // set once its controls have shown with it
 };
 
 }  // namespace tv::desktop

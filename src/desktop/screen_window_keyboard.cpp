@@ -103,17 +103,15 @@ void ScreenWindow::hold(const std::string& control) {
 }
 
 const ScreenWindow::Item* ScreenWindow::focusTarget(const Screen& screen) const {
-  const auto& controls = screen.controls();
-  const auto takes = [&](size_t i) {
-    return items_[i].widget && items_[i].widget->focusPolicy() != Qt::NoFocus &&
-           screen.isShown(controls[i]) && screen.isActive(controls[i]);
-  };
-  for (size_t i = 0; i < items_.size(); ++i) {
-    if (controls[i].focusTarget && takes(i)) return &items_[i];
+  // A control that is shown has its widget, once the window is up to date with the screen.
+  if (const std::optional<size_t> named = namedFocusTarget(screen);
+      named && items_[*named].widget) {
+    return &items_[*named];
   }
   // A screen that names none: the first control in reading order.
+  const auto& controls = screen.controls();
   for (size_t i : tabStops_) {
-    if (takes(i)) return &items_[i];
+    if (screen.isShown(controls[i]) && screen.isActive(controls[i])) return &items_[i];
   }
   return nullptr;
 }

@@ -101,6 +101,9 @@ class Page:
         box = self.wait(lambda: self.d.find_elements(By.CSS_SELECTOR, '[role="alertdialog"]'),
                         "the box " + text)[0]
         assert box.find_element(By.TAG_NAME, "p").text == text, box.text
+        # A screen reader reads the box's text out as it shows.
+        spoken = self.d.find_element(By.ID, "spoken").text
+        assert spoken == text, spoken
         time.sleep(max(0.0, self.last_click + CLICK_GAP - time.monotonic()))
         box.find_element(By.CSS_SELECTOR, f'[data-answer="{answer}"]').click()
         self.last_click = time.monotonic()
@@ -212,7 +215,6 @@ class BrowserTest(unittest.TestCase):
         page.click("貯蓄")
         page.click("決定")
         page.box("正常に保存されました", "OK")
-        self.assertEqual(d.find_element(By.ID, "spoken").text, "正常に保存されました")
 
         # The opening's four pages lead to the village, and the village to the cave.
         page.screen("オープニング")
@@ -236,6 +238,10 @@ class BrowserTest(unittest.TestCase):
         page.screen("戦闘")
         page.idle()
         self.assertEqual(page.caption("メッセージ1"), "スライムが現れた")
+        # A screen reader reads out the lines the battle opens with, in reading order.
+        lines = [page.caption(f"メッセージ{n}") for n in range(1, 5)]
+        spoken = d.find_element(By.ID, "spoken")
+        self.assertEqual(spoken.text, "\n".join(line for line in lines if line))
 
         # A skill icon dragged with the pointer, another held with Space and put down with 2.
         ActionChains(d).click_and_hold(page.control("剣")).move_by_offset(10, 10).move_to_element(
@@ -252,9 +258,13 @@ class BrowserTest(unittest.TestCase):
         page.click("普通攻撃")
         self.assertEqual(page.picture("Image1"), None)
         self.assertEqual(page.caption("メッセージ1"), "攻撃対象を選択してください")
+        self.assertEqual(spoken.text, "攻撃対象を選択してください")
         page.dice(3)
         page.click("ボタン1")
         self.assertEqual(page.caption("メッセージ2"), "スライムに16ダメージを与えた")
+        # The lines of the hero's attack are read out together, in reading order.
+        self.assertEqual(spoken.text.split("\n")[:2],
+                         [page.caption("メッセージ1"), "スライムに16ダメージを与えた"])
         page.dice(6, 5, 3, 5)
         page.click("防御へ")
         self.assertEqual(page.caption("現在HP表示"), "22")

@@ -186,8 +186,15 @@ function pressTooSoon(element) {
   return at > 0 && performance.now() - at < DOUBLE_CLICK_MS;
 }
 
+// Reads the lines out through the page's live region, as one piece of news. Each piece is a new
+// text node, so that a line the same as the last is read again.
+function tellNews(lines) {
+  if (lines.length) spoken.replaceChildren(document.createTextNode(lines.join("\n")));
+}
+
 function draw(json) {
   const state = JSON.parse(json);
+  const news = [];
   nameLength = state.nameLength;
   const open = new Set(state.screens.map((s) => s.id));
   for (const [id, win] of windows) {
@@ -202,8 +209,10 @@ function draw(json) {
       win = makeWindow(screen);
       windows.set(screen.id, win);
     }
+    news.push(...newsIn(win, screen));
     updateWindow(win, screen);
   }
+  tellNews(news);
   const front = state.screens.length ? state.screens[state.screens.length - 1].id : null;
   if (front !== frontId) {
     frontId = front;
@@ -243,8 +252,9 @@ function makeWindow(screen) {
   element.append(bar, client);
   guardNewlyShown(element);
   desktop.append(element);
-  const win = {id: screen.id, element, client, controls: new Map(), shown: new Map(), held: "",
-               shiftKept: false, screen};
+  // told: what each message line was when the window last drew it, for telling the news.
+  const win = {id: screen.id, element, client, controls: new Map(), shown: new Map(), told: new Map(),
+               held: "", shiftKept: false, screen};
   screen.controls.forEach((c, index) => {
     const parent = c.parent && win.controls.get(c.parent);
     const el = makeControl(win, c, index);
@@ -316,6 +326,21 @@ function makeControl(win, c, index) {
   element.dataset.control = c.name;
   element.style.zIndex = String(index + 1);
   return {element, input, last: null};
+}
+
+// The message lines of a screen that showed, changed or were said again since the window last
+// drew it, in reading order; a window that opens tells the lines it opens with.
+function newsIn(win, screen) {
+  const lines = [];
+  for (const c of screen.controls) {
+    if (!c.announced) continue;
+    const last = win.told.get(c.name);
+    const tells = c.shown && c.caption &&
+        (!last || !last.shown || last.caption !== c.caption || last.said !== c.said);
+    if (tells) lines.push(c.caption);
+    win.told.set(c.name, {shown: c.shown, caption: c.caption, said: c.said});
+  }
+  return lines;
 }
 
 function updateWindow(win, screen) {

@@ -28,26 +28,19 @@ std::optional<std::string> readSaveText(const std::filesystem::path& path) {
   std::optional<std::string> text;
   if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
       static_cast<uintmax_t>(info.st_size) <= kSaveFileLimit) {
-    // Read straight into the text in as few calls as the file allows; what it has grown by since
-    // goes through a chunk.
-    text.emplace(static_cast<size_t>(info.st_size), '\0');
-    size_t got = 0;
+    text.emplace();
+    text->reserve(static_cast<size_t>(info.st_size));
     char chunk[4096];
     for (;;) {
-      const bool intoText = got < text->size();
-      const ssize_t n = intoText ? read(fd, text->data() + got, text->size() - got)
-                                 : read(fd, chunk, sizeof chunk);
+      const ssize_t n = read(fd, chunk, sizeof chunk);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0 || got + static_cast<size_t>(n) > kSaveFileLimit) {
+      if (n < 0 || text->size() + static_cast<size_t>(n) > kSaveFileLimit) {
         text.reset();
         break;
       }
       if (n == 0) break;
-      if (!intoText) text->append(chunk, static_cast<size_t>(n));
-      got += static_cast<size_t>(n);
+      text->append(chunk, static_cast<size_t>(n));
     }
-    // The file shrank while being read.
-    if (text) text->resize(got);
   }
   close(fd);
   return text;

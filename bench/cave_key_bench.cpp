@@ -21,7 +21,7 @@ void BM_CaveKeyPress(benchmark::State& state) {
     game.app.keyDown(cave.id(), right ? 39 : 37, 0);
     right = !right;
   }
-  benchmark::DoNotOptimize(cave.find("マップメイン画面")->caption.data());
+  benchmark::DoNotOptimize(cave.find("マップメイン画面")->caption.str().data());
 }
 BENCHMARK(BM_CaveKeyPress);
 

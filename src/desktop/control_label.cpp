@@ -69,7 +69,7 @@ const char* ControlLabel::mimeType() {
   return "application/x-talveron-control";
 }
 
-void ControlLabel::setWholeText(std::string whole) {
+void ControlLabel::setWholeText(SharedText whole) {
   if (whole == whole_) return;
   whole_ = std::move(whole);
   if (accessibleName().isEmpty()) {
@@ -79,7 +79,7 @@ void ControlLabel::setWholeText(std::string whole) {
 }
 
 QString ControlLabel::spokenText() const {
-  return whole_.empty() ? text() : QString::fromStdString(whole_);
+  return whole_.empty() ? text() : QString::fromStdString(whole_.str());
 }
 
 void ControlLabel::press() {

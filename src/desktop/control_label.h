@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "state/shared_text.h"
+
 namespace tv::desktop {
 
 class ControlLabel : public QLabel {
@@ -38,8 +40,8 @@ class ControlLabel : public QLabel {
   bool held() const { return held_; }
   // The text a screen reader hears when it asks for the label's name and the label has none of
   // its own: the whole text where the label draws it cut (a long name), else the text drawn. The
-  // whole text is made Qt text only when a reader asks.
-  void setWholeText(std::string whole);
+  // whole text, shared with the control's caption, is made Qt text only when a reader asks.
+  void setWholeText(SharedText whole);
   QString spokenText() const;
   bool drawsCut() const { return !whole_.empty(); }
 
@@ -66,7 +68,7 @@ class ControlLabel : public QLabel {
   bool draggable_ = false;
   bool clickable_ = false;
   bool held_ = false;
-  std::string whole_;  // empty while the label draws its whole text
+  SharedText whole_;  // empty while the label draws its whole text
 };
 
 }  // namespace tv::desktop

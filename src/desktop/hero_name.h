@@ -8,12 +8,13 @@
 #include <string>
 
 #include "game/new_hero.h"
+#include "state/shared_text.h"
 
 namespace tv::desktop {
 
 class HeroName {
  public:
-  explicit HeroName(std::string name);
+  explicit HeroName(SharedText name);
 
   struct Drawn {
     QString text;
@@ -23,7 +24,7 @@ class HeroName {
   Drawn drawn(const std::string& caption) const;
 
  private:
-  std::string name_;
+  SharedText name_;  // the record's, shared
   std::string cut_;  // what the name is drawn as; empty when it is drawn whole
 };
 

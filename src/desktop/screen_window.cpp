@@ -52,15 +52,15 @@ Qt::Alignment alignment(Align a) {
 
 // The hero's name, for screens that hold a record: a screen has loaded it before its window
 // opens, and keeps it while it is open.
-std::string heroNameOf(const Screen& screen) {
-  return screen.record() ? screen.record()->heroName : std::string();
+SharedText heroNameOf(const Screen& screen) {
+  return screen.record() ? screen.record()->heroName : SharedText();
 }
 
 // What a screen reader names a control by: its own spoken name, else its whole caption, else its
 // tip.
 QString spokenName(const Control& c) {
   if (!c.spoken.empty()) return text(c.spoken);
-  return text(c.caption.empty() ? c.tip : c.caption);
+  return text(c.caption.empty() ? c.tip : c.caption.str());
 }
 
 // Labels and pictures take the focus from Tab when they do something: a click, a drag or a drop.
@@ -423,9 +423,9 @@ void ScreenWindow::showFirstTime(const Screen& screen, size_t index) {
 void ScreenWindow::showText(const Control& now, ControlLabel* label) {
   const HeroName::Drawn drawn = heroName_.drawn(now.caption);
   label->showText(drawn.text);
-  label->setWholeText(drawn.cut ? now.caption : std::string());
+  label->setWholeText(drawn.cut ? now.caption : SharedText());
   // A cut name can still be read whole in the tip.
-  if (now.tip.empty()) label->setToolTip(drawn.cut ? tipShown(now.caption) : QString());
+  if (now.tip.empty()) label->setToolTip(drawn.cut ? tipShown(now.caption.str()) : QString());
 }
 
 void ScreenWindow::applyPicture(const Control& now, QWidget* widget) {

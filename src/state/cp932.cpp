@@ -67,7 +67,8 @@ char* putUtf8(char* out, uint32_t c) {
   return out;
 }
 
-// The UTF-8 of a character of the tables, copied out three bytes at a time.
+// The UTF-8 of a character of the tables: its bytes and their count, copied out as one word of
+// four bytes (the count lands past the character and is written over by the next one).
 struct Utf8Code {
   char bytes[3];
   uint8_t length;  // 0 where the code stands for no character
@@ -79,10 +80,11 @@ Utf8Code utf8Of(uint16_t c) {
   return code;
 }
 
-// The UTF-8 of every single byte and every pair, made from the tables when first decoding.
+// The UTF-8 of every single byte and every pair, made from the tables when first decoding. A row
+// of pairs has a column for every byte after the lead byte, those that are no trail byte empty.
 struct Utf8Tables {
   Utf8Code singles[256];
-  std::vector<std::array<Utf8Code, kTrailCount>> pairs;  // by lead byte row, as kPairs
+  std::vector<std::array<Utf8Code, 256>> pairs;  // by lead byte row, as kPairs
 };
 
 const Utf8Tables& utf8Tables() {
@@ -96,7 +98,7 @@ const Utf8Tables& utf8Tables() {
     made.pairs.resize(static_cast<size_t>(rows));
     for (int row = 0; row < rows; ++row) {
       for (int trail = 0; trail < kTrailCount; ++trail) {
-        made.pairs[row][trail] = utf8Of(kPairs[row][trail]);
+        made.pairs[row][kFirstTrail + trail] = utf8Of(kPairs[row][trail]);
       }
     }
     return made;
@@ -144,32 +146,32 @@ std::optional<std::string> encode(std::string_view utf8, size_t* encodable) {
 std::optional<std::string> decode(std::string_view bytes) {
   // Room for the most that the bytes can give is reserved, untouched until written: a byte or a
   // pair gives at most three bytes of UTF-8 (a half-width katakana gives three for one). The text
-  // goes in by the block, through a buffer that takes three bytes for each character.
+  // goes in by the block, through a buffer that holds what kBytesPerBlock bytes (and the trail
+  // byte of a pair that ends past them) give, and the fourth byte copied with the last character.
+  constexpr size_t kBytesPerBlock = 340;
+  char block[3 * (kBytesPerBlock + 1) + 1];
   const Utf8Tables& utf8 = utf8Tables();
   std::string out;
   out.reserve(bytes.size() * 3);
-  char block[1024];
-  char* end = block;
   const auto* next = reinterpret_cast<const uint8_t*>(bytes.data());
   const auto* stop = next + bytes.size();
   while (next != stop) {
-    const uint8_t b = *next++;
-    const Utf8Code* code = &utf8.singles[b];
-    if (const int row = kLeadRows[b]; row != 0) {
-      if (next == stop) return std::nullopt;
-      const unsigned trail = *next++ - unsigned{kFirstTrail};  // wraps below the first trail
-      if (trail >= unsigned{kTrailCount}) return std::nullopt;
-      code = &utf8.pairs[row - 1][trail];
+    const auto* blockStop = next + std::min(static_cast<size_t>(stop - next), kBytesPerBlock);
+    char* end = block;
+    while (next < blockStop) {
+      const uint8_t b = *next++;
+      const Utf8Code* code = &utf8.singles[b];
+      if (const int row = kLeadRows[b]; row != 0) {
+        if (next == stop) return std::nullopt;
+        code = &utf8.pairs[row - 1][*next++];
+      }
+      const Utf8Code character = *code;
+      if (character.length == 0) return std::nullopt;
+      std::memcpy(end, &character, sizeof character);
+      end += character.length;
     }
-    if (code->length == 0) return std::nullopt;
-    std::memcpy(end, code->bytes, sizeof code->bytes);
-    end += code->length;
-    if (end > block + sizeof block - sizeof code->bytes) {
-      out.append(block, static_cast<size_t>(end - block));
-      end = block;
-    }
+    out.append(block, static_cast<size_t>(end - block));
   }
-  out.append(block, static_cast<size_t>(end - block));
   return out;
 }
 

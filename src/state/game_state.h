@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/shared_text.h"
+
 namespace tv {
 
 // Slot indices of the record. Every screen names slots by these constants,
@@ -82,7 +84,7 @@ int16_t clampToSlot(long long value);
 
 struct GameState {
   std::array<int16_t, kSlotCount> values{};
-  std::string heroName;
+  SharedText heroName;  // shared by the record's copies
 
   int operator[](int slot) const { return values.at(slot); }
   void set(int slot, long long value) { values.at(slot) = clampToSlot(value); }

@@ -101,8 +101,8 @@ std::optional<int16_t> parseSlotValue(const FieldReader::Field& field) {
 }  // namespace
 
 std::optional<std::string> formatSaveFile(const GameState& state, const FillerSource& filler) {
-  if (firstUnstorableCharacter(state.heroName)) return std::nullopt;
-  const auto name = cp932::encode(state.heroName);
+  if (firstUnstorableCharacter(state.heroName.str())) return std::nullopt;
+  const auto name = cp932::encode(state.heroName.str());
   if (!name || name->size() > kLongestName) return std::nullopt;
   std::string text;
   for (int i = 0; i < kSlotCount; ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "state/shared_text.h"
 #include "ui/control_name.h"
 
 namespace tv {
@@ -61,8 +62,10 @@ inline constexpr int kTwipsPerPixel = 15;
 struct Control {
   std::string name;
   ControlKind kind = ControlKind::Label;
-  Rect rect;            // relative to the parent frame, if any
-  std::string caption;  // caption, or the text of a text box or list
+  Rect rect;  // relative to the parent frame, if any
+  // Caption, or the text of a text box or list; shared by the control's copies, and with the
+  // record where it is the hero's name.
+  SharedText caption;
   std::string picture;  // asset name; empty for no picture
   std::string tip;      // tip text shown when the pointer rests on the control
   // What a screen reader names the control by, where its caption and tip do not say it.

@@ -103,8 +103,8 @@ void Screen::setText(std::string_view name, std::string text) {
   Control& edited = named(name);
   if (edited.kind != ControlKind::TextBox && edited.kind != ControlKind::ComboBox) return;
   if (!isShown(edited) || !isActive(edited)) return;
+  if (edited.maxLength > 0) text.resize(utf8Prefix(text, edited.maxLength));
   edited.caption = std::move(text);
-  if (edited.maxLength > 0) edited.caption.resize(utf8Prefix(edited.caption, edited.maxLength));
 }
 
 bool Screen::loadGame() {

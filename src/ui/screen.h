@@ -83,7 +83,7 @@ class Screen {
   const Control& control(const ControlName& name) const { return named(name.view()); }
   // The screen has a control of this name (screens that share code may lack one).
   bool has(const ControlName& name) const { return find(name.view()) != nullptr; }
-  void setCaption(const ControlName& name, std::string text) {
+  void setCaption(const ControlName& name, SharedText text) {
     control(name).caption = std::move(text);
   }
   // Sets the text of a line of news that the player's action brought: a screen reader reads it

@@ -88,7 +88,7 @@ void appendControl(std::string& out, const Screen& screen, const Control& c) {
   out += kindName(c.kind);
   out += "\",\"rect\":[" + pixels(c.rect.left) + ',' + pixels(c.rect.top) + ',' +
          pixels(c.rect.width) + ',' + pixels(c.rect.height) + "],\"caption\":";
-  appendString(out, c.caption);
+  appendString(out, c.caption.str());
   out += ",\"picture\":";
   appendString(out, c.picture);
   out += ",\"tip\":";
@@ -149,7 +149,7 @@ std::string screensJson(const App& app) {
     appendColor(out, screen->background());
     appendFlag(out, "keyPreview", screen->keyPreview());
     out += ",\"heroName\":";
-    appendString(out, screen->record() ? screen->record()->heroName : std::string());
+    appendString(out, screen->record() ? screen->record()->heroName.str() : std::string_view());
     out += ",\"controls\":[";
     for (size_t i = 0; i < screen->controls().size(); ++i) {
       if (i) out += ',';

@@ -114,8 +114,9 @@ tv::GameState savedRecord(int which) {
   tv::GameState record = hero();
   record.set(tv::slot::gold, which);
   if (which == 2) {
-    record.heroName.clear();
-    for (int i = 0; i < 200000; ++i) record.heroName += "ア";
+    std::string name;
+    for (int i = 0; i < 200000; ++i) name += "ア";
+    record.heroName = name;
   }
   return record;
 }

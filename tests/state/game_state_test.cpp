@@ -16,6 +16,28 @@ TEST(GameState, ValuesAreHeldAtTheSixteenBitLimits) {
   EXPECT_EQ(s[slot::posY], -32768);
 }
 
+// Copies of a record share the name's text; each copy still keeps its own name.
+TEST(GameState, ACopysNameIsItsOwnThoughItsTextIsShared) {
+  GameState record;
+  record.heroName = std::string(100000, 'a');
+  GameState copy = record;
+  EXPECT_EQ(&copy.heroName.str(), &record.heroName.str());
+  EXPECT_EQ(copy, record);
+
+  copy.heroName = copy.heroName + "b";
+  EXPECT_EQ(record.heroName.size(), 100000u);
+  EXPECT_NE(copy, record);
+
+  // Equal names in separate texts are equal; the empty name is the default one.
+  copy.heroName = std::string(100000, 'a');
+  EXPECT_EQ(copy, record);
+  copy.heroName = "";
+  EXPECT_EQ(copy.heroName, GameState{}.heroName);
+  EXPECT_TRUE(copy.heroName.empty());
+  EXPECT_EQ("おお、" + SharedText("アレン") + "！", "おお、アレン！");
+  EXPECT_EQ(SharedText("アレン") + "は", "アレンは");
+}
+
 TEST(GameState, SlotsAreFoundByRecordNameOrIndex) {
   EXPECT_EQ(slotByName("strength"), slot::strength);
   EXPECT_EQ(slotByName("bossId"), 54);

@@ -244,7 +244,7 @@ TEST_F(SaveFileTest, EveryNameThatCanBeSavedCanBeLoadedAgain) {
 
   // One byte more is refused when saving and when loading alike.
   GameState longer = record;
-  longer.heroName += 'a';
+  longer.heroName = longer.heroName + "a";
   EXPECT_FALSE(formatSaveFile(longer, widest));
   std::string tooLong = *text;
   tooLong.insert(tooLong.size() - 3, "a");
@@ -255,7 +255,7 @@ TEST_F(SaveFileTest, EveryNameThatCanBeSavedCanBeLoadedAgain) {
   for (size_t i = 0; i < kLongestName; ++i) kana += "ｱ";
   record.heroName = kana;
   EXPECT_TRUE(formatSaveFile(record, widest));
-  record.heroName += "ｱ";
+  record.heroName = kana + "ｱ";
   EXPECT_FALSE(formatSaveFile(record, widest));
 }
 

@@ -83,8 +83,11 @@ class Screen {
   const Control& control(const ControlName& name) const { return named(name.view()); }
   // The screen has a control of this name (screens that share code may lack one).
   bool has(const ControlName& name) const { return find(name.view()) != nullptr; }
-  void setCaption(const ControlName& name, SharedText text) {
-    control(name).caption = std::move(text);
+  // A caption set to the text it shows already is left as it is: nothing is made anew.
+  template <typename Text>
+  void setCaption(const ControlName& name, Text&& text) {
+    SharedText& caption = control(name).caption;
+    if (!(caption == text)) caption = std::forward<Text>(text);
   }
   // Sets the text of a line of news that the player's action brought: a screen reader reads it
   // out even where it is the same as before (the temple's thanks for a second gift).

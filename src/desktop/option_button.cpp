@@ -1,12 +1,17 @@
 #include "desktop/option_button.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace tv::desktop {
 
 void OptionButton::setCaption(const QString& caption) {
+  if (caption == caption_) return;
   caption_ = caption;
   update();
+  // A screen reader names it by its caption.
+  QAccessibleEvent renamed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
 }
 
 QStyleOptionButton OptionButton::drawn() const {

@@ -124,6 +124,7 @@ void appendControl(std::string& out, const Screen& screen, const Control& c) {
   appendFlag(out, "enterKey", c.enterKey);
   appendFlag(out, "escapeKey", c.escapeKey);
   appendFlag(out, "clickable", screen.reactsToClick(c.name));
+  appendFlag(out, "focusTarget", c.focusTarget);
   appendFlag(out, "announced", c.announced);
   out += ",\"said\":" + std::to_string(c.said);
   out += ",\"maxLength\":" + std::to_string(c.maxLength);

@@ -242,6 +242,9 @@ class BrowserTest(unittest.TestCase):
         lines = [page.caption(f"メッセージ{n}") for n in range(1, 5)]
         spoken = d.find_element(By.ID, "spoken")
         self.assertEqual(spoken.text, "\n".join(line for line in lines if line))
+        # The battle opens with the focus on the plain attack.
+        focused = lambda: d.switch_to.active_element.get_attribute("data-control")
+        self.assertEqual(focused(), "普通攻撃")
 
         # A skill icon dragged with the pointer, another held with Space and put down with 2.
         ActionChains(d).click_and_hold(page.control("剣")).move_by_offset(10, 10).move_to_element(
@@ -259,6 +262,8 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(page.picture("Image1"), None)
         self.assertEqual(page.caption("メッセージ1"), "攻撃対象を選択してください")
         self.assertEqual(spoken.text, "攻撃対象を選択してください")
+        # The attack is greyed while a target is chosen: the focus goes on to the first target.
+        self.assertEqual(focused(), "ボタン1")
         page.dice(3)
         page.click("ボタン1")
         self.assertEqual(page.caption("メッセージ2"), "スライムに16ダメージを与えた")
@@ -306,7 +311,9 @@ class BrowserTest(unittest.TestCase):
         page = Page(d)
         page.screen("タイトル")
         page.idle()
-        page.keys(Keys.TAB, Keys.TAB)
+        # The title opens with the focus on New Game; one Tab goes on to Continue.
+        self.assertEqual(d.switch_to.active_element.get_attribute("data-control"), "ボタンnewgame")
+        page.keys(Keys.TAB)
         self.assertEqual(d.switch_to.active_element.get_attribute("data-control"), "ボタンcontinue")
         page.keys(Keys.ENTER)
         page.screen("精霊の洞窟")

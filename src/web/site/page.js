@@ -217,15 +217,32 @@ function draw(json) {
   if (front !== frontId) {
     frontId = front;
     for (const [id, win] of windows) win.element.classList.toggle("front", id === front);
-    // The window that comes to the front takes the keyboard, with no control focused.
-    const active = document.activeElement;
-    const win = windows.get(front);
-    if (win && active && active !== document.body && desktop.contains(active) &&
-        !win.element.contains(active)) {
-      active.blur();
-    }
   }
+  if (windows.has(front)) keepKeyboardIn(windows.get(front));
   if (state.ended) showEnded();
+}
+
+// The window in front has the keyboard. Where no control of it has the focus, or the focused one
+// has hidden or been disabled, the focus goes to the control its screen names for it, else to the
+// first in reading order; a window whose screen takes the keys itself (the cave) keeps none.
+// The page's own buttons and an open box keep the focus they have.
+function keepKeyboardIn(win) {
+  const active = document.activeElement;
+  if (document.querySelector(".box")) return;
+  if (active && active !== document.body && !desktop.contains(active)) return;
+  const focused = focusedControl(win);
+  if (focused && focused.shown && focused.active) return;
+  const target = focusTargetIn(win);
+  if (target) target.focus({preventScroll: true});
+  else if (active && desktop.contains(active)) active.blur();
+}
+
+function focusTargetIn(win) {
+  if (win.screen.keyPreview) return null;
+  const named = win.screen.controls.find((c) => c.focusTarget && takesFocus(c) && c.shown && c.active);
+  if (!named) return tabStops(win)[0] || null;
+  const el = win.controls.get(named.name);
+  return el.input && named.kind === "option" ? el.input : el.element;
 }
 
 function makeWindow(screen) {

@@ -165,9 +165,9 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
 }
 
 // A screen reader is told of changes inside a game window only while the window is up: nothing
-// while it is built and shown (the reader meets every control fresh when the window opens) and
-// nothing once it is hidden to go. It handles what it is told one by one, so the hundreds of
-// changes of a window being built would hold up what the player is to hear next.
+// while it is built and shown (the reader meets every control fresh when the window opens), nor
+// while it is hidden. It handles what it is told one by one, so the hundreds of changes of a
+// window being built would hold up what the player is to hear next.
 bool heard(const QAccessibleEvent& event) {
   const auto* widget = qobject_cast<const QWidget*>(event.object());
   if (!widget || widget->isWindow()) return true;

@@ -27,9 +27,9 @@
 
 namespace {
 
-// Orca speaks a focus move 0.05 to 0.2 s after the key and the news within a second or two; on
-// a machine busy with other work it falls far behind, so it is given much longer here. The
-// delays from the news to its speech are reported.
+// Orca speaks the news of a step within a tenth of a second or so; on a machine busy with other
+// work it falls far behind, so it is given much longer here. The delays from the news to its
+// speech are reported.
 constexpr int kSpeechTimeoutMs = 90000;
 
 // The system's monotonic clock, which the recorded speech is timed by too.
@@ -43,6 +43,29 @@ qint64 nowMs() {
 bool saidAs(const QString& spoken, const QString& line) {
   return spoken == line || spoken == line + '.';
 }
+
+// Waits until `done` holds, for at most `timeoutMs`, with this program's event loop running as
+// the game's own does, so that the screen reader's questions are answered as they come. (QTest's
+// waits sleep 10 ms between rounds of events: every question Orca asked waited, and Orca took
+// several times longer over each event than it does with the game.)
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  poll.start(5);
+  loop.exec();
+  return done();
+}
+
+void idle(int ms) {
+  waitUntil([] { return false; }, ms);
+}
+
+#define VERIFY_SOON(expr) QVERIFY2(waitUntil([&] { return bool(expr); }), #expr)
 
 QString fromStd(const std::string& s) {
   return QString::fromStdString(s);
@@ -69,6 +92,8 @@ class ScreenReaderTest : public QObject {
   QStringList atspi(const QStringList& arguments);
   void pressThroughAtspi(const QString& spokenName);
   QString focused() const;
+  // Waits for the focus to reach the control so named, or fails the test.
+  void expectFocusOn(const QString& name);
   QStringList messageLines() const;
   // Runs the step, then checks that the message lines it changed were spoken, once each and in
   // reading order, within the time allowed.
@@ -149,20 +174,19 @@ void ScreenReaderTest::press(const QString& keys) {
   QVERIFY(window);
   if (!window->isActiveWindow()) {
     run("xdotool", {"windowfocus", "--sync", QString::number(window->winId())});
-    QTRY_VERIFY(window->isActiveWindow());
+    VERIFY_SOON(window->isActiveWindow());
   }
   for (const QString& key : keys.split(' ', Qt::SkipEmptyParts)) {
     run("xdotool", {"key", "--clearmodifiers", key});
     ++keys_;
-    QTest::qWait(50);
+    idle(50);
   }
 }
 
 QStringList ScreenReaderTest::run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  QDeadlineTimer deadline(60000);
-  while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) QTest::qWait(10);
+  waitUntil([&] { return process.state() == QProcess::NotRunning; }, 60000);
   const bool finished = process.state() == QProcess::NotRunning &&
                         process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
   if (!finished) {
@@ -188,6 +212,11 @@ void ScreenReaderTest::pressThroughAtspi(const QString& spokenName) {
 QString ScreenReaderTest::focused() const {
   const QWidget* widget = QApplication::focusWidget();
   return widget ? widget->objectName() : QString();
+}
+
+void ScreenReaderTest::expectFocusOn(const QString& name) {
+  QVERIFY2(waitUntil([&] { return focused() == name; }),
+           qPrintable(QString("the focus is on %1, not %2").arg(focused(), name)));
 }
 
 QStringList ScreenReaderTest::messageLines() const {
@@ -225,7 +254,7 @@ void ScreenReaderTest::expectSpoken(const std::function<void()>& step, const cha
   const QStringList before = messageLines();
   const qint64 offset = QFileInfo(speechLog_).size();
   step();
-  QTest::qWait(200);
+  idle(200);
   const QStringList after = messageLines();
   QStringList news;
   for (int i = 0; i < after.size(); ++i) {
@@ -250,16 +279,14 @@ void ScreenReaderTest::expectSaid(const QStringList& news, qint64 offset, const 
     return next == news.size();
   };
   qint64 firstAt = -1;
-  QTRY_VERIFY2_WITH_TIMEOUT(
-      spokenInOrder(&firstAt),
-      qPrintable(QString("%1: %2 not spoken; said: %3")
-                     .arg(what, news.join(" / "), texts(spokenSince(offset)).join(" / "))),
-      kSpeechTimeoutMs);
+  QVERIFY2(waitUntil([&] { return spokenInOrder(&firstAt); }, kSpeechTimeoutMs),
+           qPrintable(QString("%1: %2 not spoken; said: %3")
+                          .arg(what, news.join(" / "), texts(spokenSince(offset)).join(" / "))));
   if (!news.isEmpty()) {
     delaysMs_ << firstAt - toldAtMs_;
     qInfo("%s: spoken %lld ms after it was shown", what, firstAt - toldAtMs_);
   }
-  QTest::qWait(300);  // anything said twice would follow at once
+  idle(300);  // anything said twice would follow at once
   const QStringList said = texts(spokenSince(offset));
   for (const QString& line : news) {
     const auto times = std::count_if(said.begin(), said.end(),
@@ -274,16 +301,20 @@ void ScreenReaderTest::aBattleIsFollowedByEar() {
   expectSpoken(
       [this] {
         desktop_->start();
-        QVERIFY(QTest::qWaitForWindowExposed(desktop_->windowOf("戦闘")));
+        VERIFY_SOON(desktop_->windowOf("戦闘")->windowHandle()->isExposed());
         press("");  // gives the window the keyboard, as a window manager would
       },
       "the battle opens");
   QCOMPARE(messageLines().front(), QString("スライムが現れた"));
   // The window opens with the focus on the plain attack, and says so.
   QCOMPARE(focused(), QString("普通攻撃"));
-  QTRY_VERIFY2_WITH_TIMEOUT(
-      !texts(spokenSince(opened)).filter(QRegularExpression("^普通攻撃")).isEmpty(),
-      qPrintable(texts(spokenSince(opened)).join(" / ")), kSpeechTimeoutMs);
+  QVERIFY2(
+      waitUntil(
+          [&] {
+            return !texts(spokenSince(opened)).filter(QRegularExpression("^普通攻撃")).isEmpty();
+          },
+          kSpeechTimeoutMs),
+      qPrintable(texts(spokenSince(opened)).join(" / ")));
 
   // Every window is a frame (or a dialog), named by its title.
   const QStringList windows = atspi({"windows", QCoreApplication::applicationName()});
@@ -314,25 +345,25 @@ void ScreenReaderTest::aBattleIsFollowedByEar() {
   keys_ = 0;
   expectSpoken([this] { press("space"); }, "the attack asks for a target");
   expectSpoken([this] { press("space"); }, "the hero attacks");
-  QTRY_COMPARE(focused(), QString("防御へ"));
+  expectFocusOn("防御へ");
   expectSpoken([this] { press("space"); }, "the monsters attack");
-  QTRY_COMPARE(focused(), QString("防御終了"));
+  expectFocusOn("防御終了");
   expectSpoken([this] { press("space"); }, "the turn ends");
-  QTRY_COMPARE(focused(), QString("普通攻撃"));
+  expectFocusOn("普通攻撃");
   QCOMPARE(keys_, 4);
   qInfo("key presses for a plain attack turn from the window's opening: %d", keys_);
 
   // Escape cancels a target choice, as キャンセル does. The left slime has fallen: the choice
   // opens on the middle one.
   expectSpoken([this] { press("space"); }, "the attack asks for a target");
-  QTRY_COMPARE(focused(), QString("ボタン2"));
+  expectFocusOn("ボタン2");
   press("Escape");
-  QTRY_VERIFY(!app_->front()->isShown(*app_->front()->find("ボタン2")));
-  QTRY_COMPARE(focused(), QString("普通攻撃"));
+  VERIFY_SOON(!app_->front()->isShown(*app_->front()->find("ボタン2")));
+  expectFocusOn("普通攻撃");
 
   // A failed flight and the monsters' turn, pressed through AT-SPI.
   expectSpoken([this] { pressThroughAtspi("逃げる"); }, "the flight fails");
-  QTRY_COMPARE(messageLines().front(), QString("逃げられなかった・・・"));
+  VERIFY_SOON(messageLines().front() == "逃げられなかった・・・");
   expectSpoken([this] { pressThroughAtspi("次へ"); }, "the monsters attack");
   expectSpoken([this] { pressThroughAtspi("次へ"); }, "the turn ends");
 
@@ -345,10 +376,10 @@ void ScreenReaderTest::aBattleIsFollowedByEar() {
   expectSpoken([this] { pressThroughAtspi("次へ"); }, "the turn ends");
 
   // The last slime by keys, then the victory and the level it brings.
-  QTRY_COMPARE(focused(), QString("普通攻撃"));
+  expectFocusOn("普通攻撃");
   expectSpoken([this] { press("space"); }, "the attack asks for a target");
   expectSpoken([this] { press("space"); }, "the last slime falls");
-  QTRY_COMPARE(focused(), QString("戦闘終了ボタン"));
+  expectFocusOn("戦闘終了ボタン");
   expectSpoken([this] { press("space"); }, "the victory");
   QVERIFY(messageLines().join(' ').contains("経験値を得た"));
   qInfo("battle messages spoken: %d of %d shown", linesSpoken_, linesShown_);
@@ -366,7 +397,7 @@ void ScreenReaderTest::theSameReplyTwiceIsSpokenTwice() {
   desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
   app_->replaceAll("呪紋師の集落");
   desktop_->sync();
-  QVERIFY(QTest::qWaitForWindowActive(desktop_->windowOf("呪紋師の集落")));
+  VERIFY_SOON(desktop_->windowOf("呪紋師の集落")->isActiveWindow());
   const auto line = [this] { return app_->front()->find("メッセージボックス"); };
   const auto reply = [&] { return fromStd(line()->caption); };
   // The press reaches the game a little after the client has made it.
@@ -374,7 +405,7 @@ void ScreenReaderTest::theSameReplyTwiceIsSpokenTwice() {
     const qint64 offset = QFileInfo(speechLog_).size();
     const int said = line()->said;
     pressThroughAtspi(control);
-    QTRY_VERIFY(line()->said != said);
+    VERIFY_SOON(line()->said != said);
     expectSaid({reply()}, offset, what);
   };
   replySpoken("寺院", "the temple opens");

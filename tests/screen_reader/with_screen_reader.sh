@@ -24,7 +24,18 @@ fi
 work=$(mktemp -d)
 pids=""
 finish() {
-  [ -n "$pids" ] && kill $pids 2>/dev/null
+  # Orca refuses to start while another Orca of the same user runs, even in another session: the
+  # next run must find this one gone.
+  if [ -n "$pids" ]; then
+    kill $pids 2>/dev/null
+    tries=0
+    while kill -0 $pids 2>/dev/null && [ "$tries" -lt 50 ]; do
+      tries=$((tries + 1))
+      sleep 0.1
+    done
+    kill -9 $pids 2>/dev/null
+    wait $pids 2>/dev/null
+  fi
   [ -n "${TALVERON_KEEP_SCREEN_READER_LOGS:-}" ] && echo "logs kept in $work" >&2 && return
   rm -rf "$work"
 }
@@ -46,11 +57,16 @@ SETTINGS
 "$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
 pids="$!"
 orca -u "$work/orca" ${TALVERON_ORCA_DEBUG:+--debug-file "$TALVERON_ORCA_DEBUG"} >"$work/orca.log" 2>&1 &
-pids="$pids $!"
+orca_pid=$!
+pids="$pids $orca_pid"
 # Orca says so once it listens.
 tries=0
 until grep -q "Screen reader on" "$TALVERON_SPEECH_LOG"; do
   tries=$((tries + 1))
+  if ! kill -0 "$orca_pid" 2>/dev/null; then
+    tail -n 20 "$work/orca.log" >&2
+    skip "Orca stopped before it started listening"
+  fi
   if [ "$tries" -gt 150 ]; then
     tail -n 20 "$work/orca.log" >&2
     skip "Orca did not start within 30 seconds"

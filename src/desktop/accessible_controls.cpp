@@ -1,7 +1,9 @@
 #include "desktop/accessible_controls.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
+#include "desktop/accessible_text_field.h"
 #include "desktop/announcer.h"
 #include "desktop/control_label.h"
 #include "desktop/editable_list.h"
@@ -155,6 +157,7 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
   if (auto* option = dynamic_cast<OptionButton*>(object)) return new AccessibleOption(option);
   if (auto* frame = dynamic_cast<FrameBox*>(object)) return new AccessibleFrame(frame);
   if (auto* list = dynamic_cast<EditableList*>(object)) return new AccessibleList(list);
+  if (auto* field = qobject_cast<QLineEdit*>(object)) return accessibleTextField(field);
   if (auto* window = dynamic_cast<ScreenWindow*>(object)) {
     return new QAccessibleWidget(window, QAccessible::Window);
   }

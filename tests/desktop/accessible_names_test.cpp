@@ -104,6 +104,7 @@ class AccessibleNamesTest : public QObject {
   void everyControlTheKeyboardReachesHasAName_data();
   void everyControlTheKeyboardReachesHasAName();
   void aFieldIsNamedByWhatItAsksForNotByWhatIsTyped();
+  void aFieldIsReadWholeAndEditedAsKeysWouldEditIt();
   void theQuestionnairesListsOptionsAndFramesReadAsTheirKinds();
   void theDropAreasSayWhatTheyHold();
   void thePotionsSayTheirNameAndHowManyAreLeft();
@@ -158,6 +159,43 @@ void AccessibleNamesTest::aFieldIsNamedByWhatItAsksForNotByWhatIsTyped() {
   const auto labels = field("月")->relations(QAccessible::Label);
   QCOMPARE(labels.size(), 1);
   QCOMPARE(labels.first().first->text(QAccessible::Name), QString("生年月日の月"));
+}
+
+void AccessibleNamesTest::aFieldIsReadWholeAndEditedAsKeysWouldEditIt() {
+  Game game;
+  game.open("キャラクター作成");
+  game.desktop.setText(game.front(), "名前", "リナ");
+  auto* widget = game.window()->findChild<QWidget*>("名前");
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(widget);
+  QAccessibleTextInterface* text = field->textInterface();
+  QAccessibleEditableTextInterface* editable = field->editableTextInterface();
+  QVERIFY(text && editable);
+  const auto heard = [&] { return game.app.front()->find("名前")->caption; };
+
+  // One run of attributes over the whole text, from any of its offsets: a screen reader that
+  // reads a line run by run reads every character of it.
+  for (int offset : {0, 1, 2}) {
+    int start = -1, end = -1;
+    text->attributes(offset, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 2));
+  }
+  int start = -1, end = -1;
+  QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QString("リナ"));
+
+  // Inserted, deleted or replaced text is typed: the game hears it, and the limit of eight holds.
+  editable->insertText(2, "ス");
+  QCOMPARE(heard(), "リナス");
+  editable->deleteText(0, 1);
+  QCOMPARE(heard(), "ナス");
+  editable->replaceText(0, 2, "アレン");
+  QCOMPARE(heard(), "アレン");
+  editable->insertText(3, "ラルフリード");
+  QCOMPARE(heard(), "アレンラルフリー");
+  // An edit outside the text changes nothing.
+  editable->deleteText(5, 12);
+  editable->insertText(-1, "x");
+  QCOMPARE(heard(), "アレンラルフリー");
+  QCOMPARE(field->text(QAccessible::Value), QString("アレンラルフリー"));
 }
 
 void AccessibleNamesTest::theQuestionnairesListsOptionsAndFramesReadAsTheirKinds() {

@@ -4,8 +4,8 @@
 // reader's commands make them. Every message line that appears must be spoken, once and in
 // order, within the time a player can wait for; the windows must be frames; the pictures that act
 // must be buttons with a press action; a plain attack turn must take four keys from the window's
-// opening. In the village the temple's same thanks for two gifts must be spoken twice. The dice
-// are scripted.
+// opening. In the village the temple's same thanks for two gifts must be spoken twice. The hero's
+// name must be read whole. The dice are scripted.
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
@@ -20,6 +20,7 @@
 #include "desktop/screen_window.h"
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_screen.h"
+#include "screens/create/create_screen.h"
 #include "screens/village/village_screen.h"
 #include "script_services.h"
 #include "state/save_file.h"
@@ -80,6 +81,7 @@ class ScreenReaderTest : public QObject {
   void initTestCase();
   void aBattleIsFollowedByEar();
   void theSameReplyTwiceIsSpokenTwice();
+  void theHerosNameIsReadWhole();
   void cleanupTestCase();
 
  private:
@@ -116,7 +118,8 @@ class ScreenReaderTest : public QObject {
   tv::ScreenRegistry registry_{
       "戦闘",
       {{"戦闘", [](tv::App& app) { return std::make_unique<tv::BattleScreen>(app); }},
-       {"呪紋師の集落", [](tv::App& app) { return std::make_unique<tv::VillageScreen>(app); }}}};
+       {"呪紋師の集落", [](tv::App& app) { return std::make_unique<tv::VillageScreen>(app); }},
+       {"キャラクター作成", [](tv::App& app) { return std::make_unique<tv::CreateScreen>(app); }}}};
   tv::headless::ScriptRandom random_;
   std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;
@@ -416,6 +419,26 @@ void ScreenReaderTest::theSameReplyTwiceIsSpokenTwice() {
   QCOMPARE(reply(), thanks);
   replySpoken(donate, "a gift with the gold gone");
   replySpoken(donate, "another gift with the gold gone");
+  desktop_.reset();
+  app_.reset();
+}
+
+void ScreenReaderTest::theHerosNameIsReadWhole() {
+  app_ = std::make_unique<tv::App>(
+      tv::Services{dialogs_, random_, tv::saveFolder(folder_.path().toStdString())}, registry_);
+  desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
+  const qint64 offset = QFileInfo(speechLog_).size();
+  app_->replaceAll("キャラクター作成");
+  desktop_->sync();
+  VERIFY_SOON(desktop_->windowOf("キャラクター作成")->isActiveWindow());
+  // The window opens with the focus on the name, which Orca reads by its runs of text.
+  const auto nameRead = [&] {
+    const QStringList said = texts(spokenSince(offset));
+    const qsizetype field = said.indexOf("キャラクター名 text.");
+    return field >= 0 && field + 1 < said.size() && saidAs(said[field + 1], "アレン");
+  };
+  QVERIFY2(waitUntil(nameRead, kSpeechTimeoutMs),
+           qPrintable(texts(spokenSince(offset)).join(" / ")));
   desktop_.reset();
   app_.reset();
 }

@@ -25,6 +25,7 @@ class SpokenNewsTest : public QObject {
   void aFocusedControlThatSaysSomethingNewIsTold();
   void aReplyTheSameAsTheLastIsToldAgain();
   void theStoryTellsEachPage();
+  void theCaveTellsWhereTheHeroStandsAsItChanges();
   void windowsAreFramesAndActingPicturesButtonsThatAScreenReaderPresses();
 
  private:
@@ -170,6 +171,19 @@ void SpokenNewsTest::theStoryTellsEachPage() {
   click("next1");
   QVERIFY(!caption("Label2").isEmpty());
   QCOMPARE(told(), QStringList{caption("Label2")});
+}
+
+void SpokenNewsTest::theCaveTellsWhereTheHeroStandsAsItChanges() {
+  // The hero opens on the stairs up, with the outer wall on his left.
+  open("精霊の洞窟", {{tv::slot::posX, 0}, {tv::slot::posY, 0}});
+  QCOMPARE(window_->announcer().news(), QString("地下 1 階\nX = 0\nY = 0"));
+  // A wall tells nothing; a step tells the coordinate it changed (no monster comes).
+  QTest::keyClick(window_, Qt::Key_Left);
+  QCOMPARE(told(), QStringList());
+  QTest::keyClick(window_, Qt::Key_Down);
+  QCOMPARE(caption("縦座標label"), QString("Y = 1"));
+  QCOMPARE(told(), QStringList{"Y = 1"});
+  QCOMPARE(dialogs_.shown(), 0);
 }
 
 void SpokenNewsTest::windowsAreFramesAndActingPicturesButtonsThatAScreenReaderPresses() {

@@ -26,15 +26,20 @@ CaveScreen::CaveScreen(App& app) : GameScreen(app, screens::kCave, "精霊の洞
   add(label(ControlName{"洞窟名label"}, {240, 240, 3150, 240}, " 精霊の洞窟")
           .colors(kWhite, kWorkspace));
   add(label(cave::kView, {240, 600, 3150, 3150}).colors(kBlack, kViewGrey).bold().sized());
+  // Where the hero stands is told as it changes: the player who cannot see the view hears each
+  // step taken (and nothing where a wall stops it).
   add(label(cave::kFloorLabel, {3600, 240, 975, 255}, "地下 1 階")
           .colors(kWhite, kWorkspace)
-          .aligned(Align::Center));
+          .aligned(Align::Center)
+          .announcedWhenChanged());
   add(label(cave::kColumnLabel, {3600, 600, 945, 240}, "X = 0")
           .colors(kWhite, kWorkspace)
-          .aligned(Align::Center));
+          .aligned(Align::Center)
+          .announcedWhenChanged());
   add(label(cave::kRowLabel, {3600, 960, 945, 240}, "Y = 0")
           .colors(kWhite, kWorkspace)
-          .aligned(Align::Center));
+          .aligned(Align::Center)
+          .announcedWhenChanged());
   // The two pictures are read by the captions under them.
   add(picture(kStatus, {3600, 1440, 495, 495}, "icon_status").spokenAs("ステータス"));
   add(label(ControlName{"Label1"}, {3600, 2040, 810, 180}, "ステータス").colors(kWhite, kNoColor));

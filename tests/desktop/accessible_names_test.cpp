@@ -103,6 +103,10 @@ class AccessibleNamesTest : public QObject {
  private slots:
   void everyControlTheKeyboardReachesHasAName_data();
   void everyControlTheKeyboardReachesHasAName();
+  void everyControlThatTakesAClickCanBePressed_data() {
+    everyControlTheKeyboardReachesHasAName_data();
+  }
+  void everyControlThatTakesAClickCanBePressed();
   void aFieldIsNamedByWhatItAsksForNotByWhatIsTyped();
   void aFieldIsReadWholeAndEditedAsKeysWouldEditIt();
   void theQuestionnairesListsOptionsAndFramesReadAsTheirKinds();
@@ -142,6 +146,36 @@ void AccessibleNamesTest::everyControlTheKeyboardReachesHasAName() {
   // Every one of these states has something to press: a walk that finds nothing saw nothing.
   QVERIFY(collectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed) > 0);
   QVERIFY2(unnamed.isEmpty(), qPrintable(screen + ": no name for " + unnamed.join(", ")));
+}
+
+// A screen reader's press (or toggle, for an option) does what a click does, on every control
+// shown that the game takes a click on.
+void AccessibleNamesTest::everyControlThatTakesAClickCanBePressed() {
+  QFETCH(QString, screen);
+  QFETCH(QStringList, clicks);
+  Game game;
+  game.open(screen.toStdString());
+  for (const QString& control : clicks) game.click(control.toStdString());
+  const tv::Screen& front = *game.app.front();
+  QStringList unpressable;
+  int pressable = 0;
+  for (const tv::Control& control : front.controls()) {
+    if (!front.isShown(control) || !front.isActive(control) || !front.reactsToClick(control.name)) {
+      continue;
+    }
+    auto* widget = game.window()->findChild<QWidget*>(QString::fromStdString(control.name));
+    QAccessibleActionInterface* actions =
+        widget ? QAccessible::queryAccessibleInterface(widget)->actionInterface() : nullptr;
+    const QStringList names = actions ? actions->actionNames() : QStringList();
+    if (names.contains(QAccessibleActionInterface::pressAction()) ||
+        names.contains(QAccessibleActionInterface::toggleAction())) {
+      ++pressable;
+    } else {
+      unpressable << QString::fromStdString(control.name);
+    }
+  }
+  QVERIFY2(unpressable.isEmpty(), qPrintable(screen + ": no press for " + unpressable.join(", ")));
+  qInfo("%d controls that take a click, each with a press", pressable);
 }
 
 void AccessibleNamesTest::aFieldIsNamedByWhatItAsksForNotByWhatIsTyped() {

@@ -226,6 +226,9 @@ class BrowserTest(unittest.TestCase):
         page.screen("精霊の洞窟")
         page.idle()
         self.assertEqual(page.caption("階数label"), "地下 1 階")
+        # A screen reader hears where the hero stands, and then each coordinate a step changes.
+        spoken = d.find_element(By.ID, "spoken")
+        self.assertEqual(spoken.text, "地下 1 階\nX = 0\nY = 0")
 
         # Walking with the cursor keys, no control focused: a pack of slimes on the 18th step.
         page.dice(default=2)
@@ -233,6 +236,7 @@ class BrowserTest(unittest.TestCase):
         page.dice(1)
         page.keys(Keys.ARROW_DOWN)
         self.assertEqual(page.caption("メッセージ1"), "モンスターと遭遇した！")
+        self.assertEqual(spoken.text, page.caption("縦座標label") + "\nモンスターと遭遇した！")
         page.dice(4)
         page.click("決定ボタン")
         page.screen("戦闘")
@@ -240,7 +244,6 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(page.caption("メッセージ1"), "スライムが現れた")
         # A screen reader reads out the lines the battle opens with, in reading order.
         lines = [page.caption(f"メッセージ{n}") for n in range(1, 5)]
-        spoken = d.find_element(By.ID, "spoken")
         self.assertEqual(spoken.text, "\n".join(line for line in lines if line))
         # The battle opens with the focus on the plain attack.
         focused = lambda: d.switch_to.active_element.get_attribute("data-control")

@@ -26,6 +26,7 @@ class SpokenNewsTest : public QObject {
   void aReplyTheSameAsTheLastIsToldAgain();
   void theStoryTellsEachPage();
   void theCaveTellsWhereTheHeroStandsAsItChanges();
+  void theHowToPlayPageReadsEachTopicAsItOpens();
   void windowsAreFramesAndActingPicturesButtonsThatAScreenReaderPresses();
 
  private:
@@ -184,6 +185,18 @@ void SpokenNewsTest::theCaveTellsWhereTheHeroStandsAsItChanges() {
   QCOMPARE(caption("縦座標label"), QString("Y = 1"));
   QCOMPARE(told(), QStringList{"Y = 1"});
   QCOMPARE(dialogs_.shown(), 0);
+}
+
+void SpokenNewsTest::theHowToPlayPageReadsEachTopicAsItOpens() {
+  open("遊び方");
+  QVERIFY(caption("本文").startsWith("マウス："));
+  QCOMPARE(window_->announcer().news(), caption("本文"));
+  // The battle's topic, with the example of a skill under it.
+  click("戦闘");
+  QVERIFY(caption("例の説明").contains("→"));
+  QCOMPARE(told(), QStringList{caption("本文") + "\n" + caption("例の説明")});
+  click("説得");
+  QCOMPARE(told(), QStringList{caption("本文")});
 }
 
 void SpokenNewsTest::windowsAreFramesAndActingPicturesButtonsThatAScreenReaderPresses() {

@@ -137,9 +137,11 @@ HowToPlayScreen::HowToPlayScreen(App& app)
     on(tab, [this, i] { showTopic(i); });
   }
   add(rectangle(ControlName{"本文の枠"}, {px(24), px(96), px(552), px(280)}, theme::kDusk));
+  // The topic's text is read out as it opens, with the example under the battle's.
   add(label(kBody, {px(40), px(108), px(520), px(256)})
           .withFont(theme::kGothic, 10)
-          .colors(theme::kParchment, kNoColor));
+          .colors(theme::kParchment, kNoColor)
+          .announcedWhenChanged());
   addExample();
   add(button(kClose, {px(476), px(392), px(100), px(32)}, "閉じる")
           .pressedByEnter()
@@ -158,7 +160,8 @@ void HowToPlayScreen::addExample() {
   }
   add(label(kExampleText, {px(230), px(322), px(330), px(24)}, exampleText(skill))
           .withFont(theme::kGothic, 11, true)
-          .colors(theme::kGold, kNoColor));
+          .colors(theme::kGold, kNoColor)
+          .announcedWhenChanged());
 }
 
 void HowToPlayScreen::showTopic(size_t index) {

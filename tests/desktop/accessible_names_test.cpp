@@ -47,6 +47,11 @@ struct Game {
     app.replaceAll(screen);
     desktop.sync();
   }
+  // Opens a screen, then clicks the controls in turn.
+  void openAndClick(const QString& screen, const QStringList& clicks) {
+    open(screen.toStdString());
+    for (const QString& control : clicks) click(control.toStdString());
+  }
   tv::ScreenId front() const { return app.front()->id(); }
   void click(const std::string& control) { desktop.click(front(), control); }
   void drop(const std::string& source, const std::string& target) {
@@ -138,8 +143,7 @@ void AccessibleNamesTest::everyControlTheKeyboardReachesHasAName() {
   QFETCH(QString, screen);
   QFETCH(QStringList, clicks);
   Game game;
-  game.open(screen.toStdString());
-  for (const QString& control : clicks) game.click(control.toStdString());
+  game.openAndClick(screen, clicks);
   QWidget* window = game.window();
   QVERIFY(window);
   QStringList unnamed;
@@ -154,8 +158,7 @@ void AccessibleNamesTest::everyControlThatTakesAClickCanBePressed() {
   QFETCH(QString, screen);
   QFETCH(QStringList, clicks);
   Game game;
-  game.open(screen.toStdString());
-  for (const QString& control : clicks) game.click(control.toStdString());
+  game.openAndClick(screen, clicks);
   const tv::Screen& front = *game.app.front();
   QStringList unpressable;
   int pressable = 0;

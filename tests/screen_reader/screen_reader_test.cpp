@@ -85,6 +85,8 @@ class ScreenReaderTest : public QObject {
   void cleanupTestCase();
 
  private:
+  // A new game on the desktop, over the save in the test's folder.
+  void startGame();
   // Presses keys (xdotool key names) one after another, counting them.
   void press(const QString& keys);
   // Runs a program to its end with this program's events running: the screen reader asks this
@@ -148,12 +150,16 @@ void ScreenReaderTest::initTestCase() {
   QVERIFY(tv::saveGame(folder_.path().toStdString(), hero, [](int) { return 1; }));
   random_.queue(4);       // three slimes
   random_.setDefault(2);  // the slimes hit, and the flight fails
-  app_ = std::make_unique<tv::App>(
-      tv::Services{dialogs_, random_, tv::saveFolder(folder_.path().toStdString())}, registry_);
-  desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
+  startGame();
   dialogs_.beforeEachBox([this] { desktop_->refresh(); });
   connect(&newsWatch_, &QTimer::timeout, this, [this] { watchNews(); });
   newsWatch_.start(2);
+}
+
+void ScreenReaderTest::startGame() {
+  app_ = std::make_unique<tv::App>(
+      tv::Services{dialogs_, random_, tv::saveFolder(folder_.path().toStdString())}, registry_);
+  desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
 }
 
 void ScreenReaderTest::watchNews() {
@@ -395,9 +401,7 @@ void ScreenReaderTest::theSameReplyTwiceIsSpokenTwice() {
   hero.heroName = "アレン";
   hero.set(tv::slot::gold, 200);
   QVERIFY(tv::saveGame(folder_.path().toStdString(), hero, [](int) { return 1; }));
-  app_ = std::make_unique<tv::App>(
-      tv::Services{dialogs_, random_, tv::saveFolder(folder_.path().toStdString())}, registry_);
-  desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
+  startGame();
   app_->replaceAll("呪紋師の集落");
   desktop_->sync();
   VERIFY_SOON(desktop_->windowOf("呪紋師の集落")->isActiveWindow());
@@ -424,9 +428,7 @@ void ScreenReaderTest::theSameReplyTwiceIsSpokenTwice() {
 }
 
 void ScreenReaderTest::theHerosNameIsReadWhole() {
-  app_ = std::make_unique<tv::App>(
-      tv::Services{dialogs_, random_, tv::saveFolder(folder_.path().toStdString())}, registry_);
-  desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
+  startGame();
   const qint64 offset = QFileInfo(speechLog_).size();
   app_->replaceAll("キャラクター作成");
   desktop_->sync();

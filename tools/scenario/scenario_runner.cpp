@@ -1,6 +1,7 @@
 #include "scenario_runner.h"
 
 #include <charconv>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "state/cp932.h"
 #include "state/save_file.h"
 #include "ui/app.h"
+#include "ui/session.h"
 
 namespace tv::scenario {
 
@@ -78,6 +80,10 @@ class Scenario {
   // An expect line, with "in SCREEN" if it has one.
   void check(Words w);
   void checkBehindBox();
+  // Brings the session up to date after a step: the news the step told waits for expect news.
+  void followStep();
+  void expectNews(const Words& w);
+  void expectFocus(const Words& w, Screen& screen);
 
   // Helpers.
   App& app();
@@ -99,6 +105,9 @@ class Scenario {
   ScriptDialogs dialogs_;
   ScriptRandom random_;
   std::unique_ptr<App> app_;
+  std::unique_ptr<Session> session_;
+  // What a screen reader was told after the last step and no expect news has checked yet.
+  std::deque<std::string> news_;
   size_t unknownReported_ = 0;
   struct BoxCheck {
     Words expectation;
@@ -226,7 +235,9 @@ void Scenario::fileCommand(const Words& w) {
 
 void Scenario::freshApp() {
   if (viewer_) viewer_->attach(nullptr);
+  session_.reset();
   app_ = std::make_unique<App>(Services{dialogs_, random_, saveFolder(workDir_)}, gameScreens());
+  session_ = std::make_unique<Session>(*app_);
   unknownReported_ = 0;
   if (viewer_) viewer_->attach(app_.get());
 }
@@ -235,6 +246,7 @@ void Scenario::start() {
   freshApp();
   dialogs_.resetCount();
   app_->start();
+  followStep();
   checkUnknownScreens();
 }
 
@@ -245,19 +257,42 @@ void Scenario::open(const std::string& screenName) {
   if (!app_ || app_->ended()) freshApp();
   dialogs_.resetCount();
   app_->replaceAll(screenName);
+  followStep();
   checkUnknownScreens();
+}
+
+void Scenario::followStep() {
+  news_.clear();
+  for (WindowUpdate& window : session_->update().windows) {
+    for (std::string& line : window.news) news_.push_back(std::move(line));
+  }
 }
 
 void Scenario::act(const Words& w, Screen& screen) {
   const std::string& command = w[0].text;
+  Session& session = *session_;
   // Whether a control is shown and enabled is the framework's to check, as for a player; a
   // script names a control the screen has, and drags only what a window lets a player drag.
   if (command == "click") {
     arity(w, 2);
-    app().click(screen.id(), controlOf(screen, w[1].text).name);
-  } else if (command == "key") {
+    session.click(screen.id(), controlOf(screen, w[1].text).name);
+  } else if (command == "key" || command == "key-repeat") {
     arity(w, 2);
-    app().keyDown(screen.id(), parseInt(w[1].text, "a key code"), 0);
+    const std::string& name = w[1].text;
+    const bool code = command == "key" && name.size() > 1 &&
+                      name.find_first_not_of("0123456789") == std::string::npos;
+    if (code) {
+      // A platform key code goes straight to the screen's key handler.
+      app().keyDown(screen.id(), parseInt(name, "a key code"), 0);
+    } else {
+      std::optional<KeyPress> press = keyNamed(name);
+      if (!press)
+        throw ScriptError("expected a key name (Tab, Shift+Tab, Space, 1, F1...), found \"" + name +
+                          "\"");
+      press->repeat = command == "key-repeat";
+      session.keyDown(screen.id(), *press);
+      session.keyUp(screen.id(), press->code);
+    }
   } else if (command == "drop") {
     arity(w, 3);
     const Control& source = controlOf(screen, w[1].text);
@@ -266,17 +301,18 @@ void Scenario::act(const Words& w, Screen& screen) {
     if (!target.dropTarget) {
       throw ScriptError("expected " + target.name + " to accept drops, found it does not");
     }
-    app().drop(screen.id(), target.name, source.name);
+    session.drop(screen.id(), target.name, source.name);
   } else if (command == "type") {
     arity(w, 3);
     const Control& box = controlOf(screen, w[1].text);
     if (box.kind != ControlKind::TextBox && box.kind != ControlKind::ComboBox) {
       throw ScriptError("expected " + box.name + " to be a text box or list, found another kind");
     }
-    app().setText(screen.id(), box.name, text(w, 2));
+    session.setText(screen.id(), box.name, text(w, 2));
   } else if (command == "close") {
-    app().closeBox(screen.id());
+    session.closeBox(screen.id());
   }
+  followStep();
   checkUnknownScreens();
 }
 
@@ -366,6 +402,10 @@ void Scenario::expect(const Words& w, Screen* screen) {
   } else if (what == "no-file") {
     arity(w, 2);
     if (std::filesystem::exists(savePath())) fail("no tv_data", "the file");
+  } else if (what == "news" || what == "no-news") {
+    expectNews(w);
+  } else if (what == "focus" || what == "no-focus") {
+    expectFocus(w, target());
   } else if (what == "box") {
     arity(w, 3);
     const auto& latest = dialogs_.latest();
@@ -381,6 +421,32 @@ void Scenario::expect(const Words& w, Screen* screen) {
   } else {
     throw ScriptError("expected a known expectation, found expect " + what);
   }
+}
+
+void Scenario::expectNews(const Words& w) {
+  if (w[1].text == "no-news") {
+    arity(w, 2);
+    if (!news_.empty()) throw ScriptError("expected no news, found " + quote(news_.front()));
+    return;
+  }
+  arity(w, 3);
+  const std::string& line = text(w, 2);
+  if (news_.empty()) throw ScriptError("expected news " + quote(line) + ", found none");
+  const std::string told = std::move(news_.front());
+  news_.pop_front();
+  if (told != line) throw ScriptError("expected news " + quote(line) + ", found " + quote(told));
+}
+
+void Scenario::expectFocus(const Words& w, Screen& screen) {
+  const std::optional<size_t> focus = session_->focus(screen.id());
+  const std::string found = focus ? screen.controls()[*focus].name : "no control focused";
+  if (w[1].text == "no-focus") {
+    arity(w, 2);
+    if (focus) throw ScriptError("expected no control focused, found focus " + found);
+    return;
+  }
+  arity(w, 3);
+  if (found != w[2].text) throw ScriptError("expected focus " + w[2].text + ", found " + found);
 }
 
 // "in SCREEN" after the arguments names the screen meant.
@@ -434,7 +500,8 @@ void Scenario::execute(Words w, int line) {
   } else if (command == "open") {
     arity(w, 2);
     open(w[1].text);
-  } else if (command == "click" || command == "key" || command == "drop" || command == "type") {
+  } else if (command == "click" || command == "key" || command == "key-repeat" ||
+             command == "drop" || command == "type") {
     act(w, in ? *in : frontScreen());
   } else if (command == "close") {
     if (w.size() > 2) arity(w, 2);

@@ -1,0 +1,351 @@
+#include "ui/session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/play_rules.h"
+#include "ui/reading_order.h"
+
+namespace tv {
+
+namespace {
+
+bool isActivation(const KeyPress& press) {
+  return press.code == kKeySpace || press.code == kKeyEnter;
+}
+
+bool isCursorKey(int code) {
+  return code >= kKeyLeft && code <= kKeyDown;
+}
+
+Rect inPixels(const Rect& r) {
+  return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,
+          r.height / kTwipsPerPixel};
+}
+
+size_t indexOf(const Screen& screen, const Control& c) {
+  return static_cast<size_t>(&c - screen.controls().data());
+}
+
+}  // namespace
+
+void Session::click(ScreenId screen, std::string_view control) {
+  app_.click(screen, control);
+}
+
+void Session::drop(ScreenId screen, std::string_view target, std::string_view source) {
+  app_.drop(screen, target, source);
+}
+
+void Session::setText(ScreenId screen, std::string_view control, std::string text) {
+  app_.setText(screen, control, std::move(text));
+}
+
+void Session::closeBox(ScreenId screen) {
+  app_.closeBox(screen);
+}
+
+bool Session::keyDown(ScreenId id, const KeyPress& press) {
+  const Screen* screen = app_.find(id);
+  Window* window = windowOf(id);
+  // The window of a screen that has closed takes no keys at all.
+  if (!screen || !window) return true;
+  const auto focusedControl = [&]() -> const Control* {
+    return window->focus ? &screen->controls()[*window->focus] : nullptr;
+  };
+  if (ignoresRepeat(press, focusedControl() && typesText(*focusedControl()))) return true;
+  if (press.code == kKeyF1) {
+    app_.showHelp();
+    return true;
+  }
+  const bool shiftWaiting = std::exchange(window->shiftKept, false);
+  if (screen->keyPreview() && press.code == kKeyShift && window->focus) {
+    // A Shift pressed while a control has the focus waits to see whether Tab follows.
+    window->shiftKept = true;
+    return true;
+  }
+  if (press.code == kKeyTab) {
+    // The Shift of Shift+Tab goes nowhere.
+    moveAlong(*screen, *window, (press.modifiers & kShiftHeld) != 0);
+    return true;
+  }
+  if (screen->keyPreview()) {
+    if (shiftWaiting) {
+      app_.keyDown(id, kKeyShift, kShiftHeld);
+      // The Shift may have closed the screen: the key that follows it then goes nowhere.
+      screen = app_.find(id);
+      window = windowOf(id);
+      if (!screen || !window) return true;
+    }
+    if (!(isActivation(press) && window->focus)) {
+      app_.keyDown(id, press.code, press.modifiers);
+      return true;
+    }
+  }
+  const Control* focused = focusedControl();
+  if (focused && isActivation(press) && !typesText(*focused)) {
+    activate(id, focused->name);
+    return true;
+  }
+  if (!window->held.empty()) {
+    if (press.code == kKeyEscape) {
+      hold(*window, {});
+      return true;
+    }
+    if (const int area = digitOf(press); area && dropHeld(*screen, *window, area)) return true;
+  }
+  if (focused && focused->kind == ControlKind::Option && isCursorKey(press.code)) {
+    return stepOption(*screen, *window, *window->focus, press.code);
+  }
+  const bool enter = press.code == kKeyEnter;
+  if (!enter && press.code != kKeyEscape) return false;
+  for (const Control& c : screen->controls()) {
+    if (c.kind == ControlKind::Button && (enter ? c.enterKey : c.escapeKey) && screen->isShown(c) &&
+        screen->isActive(c)) {
+      app_.click(id, c.name);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Session::keyUp(ScreenId id, int code) {
+  Window* window = windowOf(id);
+  if (code != kKeyShift || !window || !std::exchange(window->shiftKept, false)) return;
+  app_.keyDown(id, kKeyShift, kShiftHeld);
+}
+
+void Session::activate(ScreenId id, std::string_view name) {
+  const Screen* screen = app_.find(id);
+  Window* window = windowOf(id);
+  const Control* c = screen ? screen->find(name) : nullptr;
+  if (!c || !window) return;
+  if (c->draggable) {
+    if (screen->isShown(*c) && screen->isActive(*c))
+      hold(*window, window->held == name ? "" : c->name);
+  } else if (c->dropTarget && !window->held.empty()) {
+    const std::string source = window->held;
+    hold(*window, {});
+    app_.drop(id, c->name, source);
+  } else {
+    app_.click(id, c->name);
+  }
+}
+
+void Session::focusMovedTo(ScreenId id, std::string_view name) {
+  const Screen* screen = app_.find(id);
+  Window* window = windowOf(id);
+  if (!screen || !window) return;
+  const Control* c = name.empty() ? nullptr : screen->find(name);
+  window->focus = c ? std::optional(indexOf(*screen, *c)) : std::nullopt;
+  window->focusName = c ? std::string(spokenName(*c)) : std::string();
+}
+
+Update Session::update() {
+  Update update;
+  for (auto it = windows_.begin(); it != windows_.end();) {
+    if (app_.find(it->first)) {
+      ++it;
+    } else {
+      update.closed.push_back(it->first);
+      it = windows_.erase(it);
+    }
+  }
+  for (const auto& screen : app_.screens()) {
+    WindowUpdate& report = update.windows.emplace_back();
+    report.screen = screen->id();
+    const auto [it, isNew] = windows_.try_emplace(screen->id());
+    if (isNew) {
+      open(*screen, it->second, report);
+    } else {
+      follow(*screen, it->second, report);
+    }
+    Window& window = it->second;
+    report.focusMoved = std::exchange(window.focusMoved, false);
+    report.focus = window.focus;
+    report.heldChanged = std::exchange(window.heldChanged, false);
+  }
+  update.ended = app_.ended();
+  return update;
+}
+
+void Session::open(const Screen& screen, Window& window, WindowUpdate& report) {
+  report.opened = true;
+  report.news = newsIn(screen, window);
+  // A screen that takes the keys itself (the cave, whose cursor keys walk) opens with no control
+  // focused, so that its keys act as they always have until Tab is pressed.
+  moveFocus(screen, window, screen.keyPreview() ? std::nullopt : focusTarget(screen));
+}
+
+void Session::follow(const Screen& screen, Window& window, WindowUpdate& report) {
+  report.news = newsIn(screen, window);
+  if (window.focus && reachable(screen, *window.focus)) {
+    // The focused control says something new (a potion's count, what a drop area holds).
+    const std::string_view name = spokenName(screen.controls()[*window.focus]);
+    if (name != window.focusName) {
+      report.news.emplace_back(name);
+      window.focusName = name;
+    }
+  } else if (window.focus || !screen.keyPreview()) {
+    // The focused control hid or was disabled, or every control was out of reach (the title
+    // behind its version window): the focus goes to the control that now matters.
+    if (const auto target = focusTarget(screen); target || window.focus) {
+      moveFocus(screen, window, target);
+    }
+  }
+  if (!window.held.empty()) {
+    // An icon that can no longer be dragged (hidden, locked) is put back.
+    const Control* icon = screen.find(window.held);
+    if (!icon || !icon->draggable || !screen.isShown(*icon) || !screen.isActive(*icon)) {
+      hold(window, {});
+    }
+  }
+}
+
+std::vector<std::string> Session::newsIn(const Screen& screen, Window& window) const {
+  std::vector<std::string> news;
+  const auto& controls = screen.controls();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const Control& c = controls[i];
+    if (!c.announced) continue;
+    Told& told = window.told[i];
+    const bool shown = screen.isShown(c);
+    // A line is news when it shows, changes, or is said again.
+    if (shown && !c.caption.empty() &&
+        (!told.shown || told.said != c.said || !(c.caption == told.caption))) {
+      news.push_back(c.caption);
+    }
+    told.shown = shown;
+    told.said = c.said;
+    if (!(c.caption == told.caption)) told.caption = c.caption;
+  }
+  return news;
+}
+
+void Session::moveFocus(const Screen& screen, Window& window, std::optional<size_t> to) {
+  window.focus = to;
+  window.focusMoved = true;
+  window.focusName = to ? std::string(spokenName(screen.controls()[*to])) : std::string();
+}
+
+void Session::moveAlong(const Screen& screen, Window& window, bool backwards) {
+  const std::vector<size_t> order = stops(screen);
+  if (order.empty()) return;
+  const auto at = window.focus ? std::find(order.begin(), order.end(), *window.focus) : order.end();
+  size_t next = backwards ? order.size() - 1 : 0;
+  if (at != order.end()) {
+    const size_t from = static_cast<size_t>(at - order.begin());
+    next = (from + (backwards ? order.size() - 1 : 1)) % order.size();
+  }
+  moveFocus(screen, window, order[next]);
+}
+
+bool Session::stepOption(const Screen& screen, Window& window, size_t at, int key) {
+  const auto& controls = screen.controls();
+  std::vector<size_t> group;
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].kind == ControlKind::Option && controls[i].parent == controls[at].parent &&
+        (i == at || reachable(screen, i))) {
+      group.push_back(i);
+    }
+  }
+  const auto here = std::find(group.begin(), group.end(), at);
+  const bool forward = key == kKeyRight || key == kKeyDown;
+  // The first and the last keep the focus: the cursor keys do not wrap round.
+  if (forward ? here + 1 == group.end() : here == group.begin()) return true;
+  const size_t next = *(forward ? here + 1 : here - 1);
+  moveFocus(screen, window, next);
+  app_.click(screen.id(), controls[next].name);
+  return true;
+}
+
+void Session::hold(Window& window, std::string icon) {
+  if (window.held == icon) return;
+  window.held = std::move(icon);
+  window.heldChanged = true;
+}
+
+bool Session::dropHeld(const Screen& screen, Window& window, int area) {
+  const auto& controls = screen.controls();
+  for (size_t i : focusOrder(screen)) {
+    if (!controls[i].dropTarget || !screen.isShown(controls[i]) || --area > 0) continue;
+    const std::string source = window.held;
+    hold(window, {});
+    app_.drop(screen.id(), controls[i].name, source);
+    return true;
+  }
+  return false;
+}
+
+std::vector<size_t> Session::focusOrder(const Screen& screen) {
+  const auto& controls = screen.controls();
+  std::vector<size_t> focusable;
+  std::vector<Rect> places;
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const Control& c = controls[i];
+    if (!takesFocus(c, screen.reactsToClick(c.name))) continue;
+    // The options of a frame are read where the frame stands, in the order of the table.
+    const Control* outermost = &c;
+    while (const Control* frame = screen.find(outermost->parent)) outermost = frame;
+    focusable.push_back(i);
+    places.push_back(inPixels(outermost->rect));
+  }
+  std::vector<size_t> order;
+  order.reserve(focusable.size());
+  for (size_t at : readingOrder(places)) order.push_back(focusable[at]);
+  return order;
+}
+
+std::vector<size_t> Session::stops(const Screen& screen) const {
+  const auto& controls = screen.controls();
+  // An option group is one stop: the chosen option, or each option while none is chosen.
+  const auto chosenElsewhere = [&](const Control& option) {
+    return std::any_of(controls.begin(), controls.end(), [&](const Control& other) {
+      return other.kind == ControlKind::Option && other.parent == option.parent && other.selected;
+    });
+  };
+  std::vector<size_t> order = focusOrder(screen);
+  std::erase_if(order, [&](size_t i) {
+    const Control& c = controls[i];
+    return !reachable(screen, i) ||
+           (c.kind == ControlKind::Option && !c.selected && chosenElsewhere(c));
+  });
+  return order;
+}
+
+bool Session::reachable(const Screen& screen, size_t at) const {
+  const Control& c = screen.controls()[at];
+  return screen.isShown(c) && screen.isActive(c) && takesFocus(c, screen.reactsToClick(c.name));
+}
+
+std::optional<size_t> Session::focusTarget(const Screen& screen) const {
+  const auto& controls = screen.controls();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].focusTarget && reachable(screen, i)) return i;
+  }
+  const std::vector<size_t> order = stops(screen);
+  return order.empty() ? std::nullopt : std::optional(order.front());
+}
+
+std::optional<size_t> Session::focus(ScreenId screen) const {
+  const Window* window = windowOf(screen);
+  return window ? window->focus : std::nullopt;
+}
+
+const std::string& Session::held(ScreenId screen) const {
+  static const std::string none;
+  const Window* window = windowOf(screen);
+  return window ? window->held : none;
+}
+
+Session::Window* Session::windowOf(ScreenId id) {
+  const auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+const Session::Window* Session::windowOf(ScreenId id) const {
+  const auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+}  // namespace tv

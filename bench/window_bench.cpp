@@ -24,9 +24,11 @@ void buildAndPaintWindow(benchmark::State& state, bool newCache) {
   }
   state.SetLabel(screen->name());
   std::optional<tv::desktop::Desktop> desktop(std::in_place, game.app);
+  // Where the focus starts and what is told as it opens, as the session says once.
+  const tv::WindowUpdate opening = tv::Session(game.app).update().windows.back();
   for (auto _ : state) {
     if (newCache) desktop.emplace(game.app);
-    tv::desktop::ScreenWindow window(*desktop, *screen);
+    tv::desktop::ScreenWindow window(*desktop, *screen, opening);
     QPixmap painted = window.grab();
     benchmark::DoNotOptimize(painted);
   }

@@ -11,27 +11,21 @@
 #include "desktop/key_codes.h"
 #include "desktop/screen_window.h"
 #include "desktop/window_place.h"
+#include "ui/play_rules.h"
 
 namespace tv::desktop {
 
 namespace {
 
-// A key held down repeats; only its first press may activate a control or answer a box (Enter,
-// Space, Escape), so that a key held a little long does not answer the question its first press
-// brought up. Space still repeats in a text.
-bool repeatsAnAnswer(const QObject* receiver, const QKeyEvent& press) {
-  if (!press.isAutoRepeat()) return false;
-  switch (press.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      return true;
-    case Qt::Key_Space:
-      return !qobject_cast<const QLineEdit*>(receiver) &&
-             !dynamic_cast<const EditableList*>(receiver);
-    default:
-      return false;
-  }
+// Text boxes and lists type what reaches them: Space repeats there.
+bool typesInto(const QObject* receiver) {
+  return qobject_cast<const QLineEdit*>(receiver) || dynamic_cast<const EditableList*>(receiver);
+}
+
+KeyPress pressOf(const QKeyEvent& key) {
+  // Shift+Tab arrives as a key of its own, whether or not the Shift is among the modifiers.
+  const int shift = key.key() == Qt::Key_Backtab ? kShiftHeld : 0;
+  return {keyCodeFor(key.key()), shiftStateFor(key.modifiers()) | shift, key.isAutoRepeat()};
 }
 
 }  // namespace
@@ -56,22 +50,27 @@ ScreenWindow* Desktop::windowOf(const std::string& screenName) const {
 }
 
 void Desktop::click(ScreenId screen, const std::string& control) {
-  app_.click(screen, control);
+  session_.click(screen, control);
   sync();
 }
 
 void Desktop::drop(ScreenId screen, const std::string& target, const std::string& source) {
-  app_.drop(screen, target, source);
+  session_.drop(screen, target, source);
   sync();
 }
 
 void Desktop::setText(ScreenId screen, const std::string& control, const std::string& text) {
-  app_.setText(screen, control, text);
+  session_.setText(screen, control, text);
   sync();
 }
 
 void Desktop::closeBox(ScreenId screen) {
-  app_.closeBox(screen);
+  session_.closeBox(screen);
+  sync();
+}
+
+void Desktop::activate(ScreenId screen, const std::string& control) {
+  session_.activate(screen, control);
   sync();
 }
 
@@ -80,57 +79,82 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool keyPress = type == QEvent::KeyPress;
   // Message boxes included.
-  if (keyPress && repeatsAnAnswer(watched, *static_cast<QKeyEvent*>(event))) return true;
-  if (!watched->isWidgetType() ||
-      (!keyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress)) {
-    return false;
-  }
-  auto* window = dynamic_cast<ScreenWindow*>(static_cast<QWidget*>(watched)->window());
-  if (!window) return false;
-  if (type == QEvent::MouseButtonPress) {
-    keyboardInUse_ = false;
-    window->noteKeyboardInUse(false);
-    return false;
-  }
-  if (keyPress) {
-    keyboardInUse_ = true;
-    window->noteKeyboardInUse(true);
-  }
-  // The window of a screen that has closed takes no keys at all.
-  const Screen* screen = app_.find(window->screenId());
-  if (!screen) return keyPress;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() == Qt::Key_F1) {
-    if (keyPress) {
-      app_.showHelp();
-      sync();
-    }
+  if (keyPress && ignoresRepeat(pressOf(*static_cast<QKeyEvent*>(event)), typesInto(watched))) {
     return true;
   }
-  if (!screen->keyPreview()) return false;
-  // By id: the kept Shift may close the screen before the key that follows it arrives.
-  const ScreenId id = screen->id();
-  constexpr int kShiftHeld = 1;
-  if (!keyPress) {
-    if (!window->releasesLoneShift(*key)) return false;
-    app_.keyDown(id, keyCodeFor(Qt::Key_Shift), kShiftHeld);
+  if (!watched->isWidgetType() || (!keyPress && type != QEvent::KeyRelease &&
+                                   type != QEvent::MouseButtonPress && type != QEvent::FocusIn)) {
+    return false;
+  }
+  auto* widget = static_cast<QWidget*>(watched);
+  auto* window = dynamic_cast<ScreenWindow*>(widget->window());
+  if (!window) return false;
+  switch (type) {
+    case QEvent::FocusIn:
+      if (!applying_) session_.focusMovedTo(window->screenId(), window->controlHolding(widget));
+      return false;
+    case QEvent::MouseButtonPress:
+      keyboardInUse_ = false;
+      window->noteKeyboardInUse(false);
+      return false;
+    default:
+      return keyFor(*window, *static_cast<QKeyEvent*>(event));
+  }
+}
+
+bool Desktop::keyFor(ScreenWindow& window, const QKeyEvent& key) {
+  // A key the session leaves to the focused widget goes on to each widget that holds it while
+  // they ignore it: the session, asked again, leaves it again.
+  const ScreenId id = window.screenId();
+  if (key.type() == QEvent::KeyRelease) {
+    if (!session_.keyUp(id, keyCodeFor(key.key()))) return false;
     sync();
     return true;
   }
-  const ScreenWindow::PreviewedKey route = window->previewKey(*key);
-  if (route.keptShiftFirst) app_.keyDown(id, keyCodeFor(Qt::Key_Shift), kShiftHeld);
-  if (route.toScreen) app_.keyDown(id, keyCodeFor(key->key()), shiftStateFor(key->modifiers()));
-  if (route.keptShiftFirst || route.toScreen) sync();
-  return route.toScreen;
+  keyboardInUse_ = true;
+  window.noteKeyboardInUse(true);
+  if (!session_.keyDown(id, pressOf(key))) return false;
+  sync();
+  return true;
+}
+
+void Desktop::takeUpdate() {
+  Update update = session_.update();
+  for (WindowUpdate& change : update.windows) {
+    const Screen* screen = app_.find(change.screen);
+    auto& window = windows_[change.screen];
+    if (!window) {
+      window = std::make_unique<ScreenWindow>(*this, *screen, change);
+      window->noteKeyboardInUse(keyboardInUse_);
+      // Styled and given its native window now, so that little is left for showing it.
+      window->ensurePolished();
+      window->winId();
+      unshown_.push_back(change.screen);
+      continue;
+    }
+    WindowUpdate& waiting = pending_[change.screen];
+    for (std::string& line : change.news) waiting.news.push_back(std::move(line));
+    if (change.focusMoved) {
+      waiting.focusMoved = true;
+      waiting.focus = change.focus;
+      waiting.focusByTab = change.focusByTab;
+    }
+    waiting.heldChanged |= change.heldChanged;
+  }
 }
 
 void Desktop::refresh() {
+  const bool nested = std::exchange(applying_, true);
+  takeUpdate();
   // A screen closed earlier in this event may still have its window: leave that one alone.
   for (const auto& screen : app_.screens()) {
-    if (const auto it = windows_.find(screen->id()); it != windows_.end()) {
-      it->second->refresh(*screen);
-    }
+    const auto window = windows_.find(screen->id());
+    const auto waiting = pending_.find(screen->id());
+    if (window == windows_.end() || waiting == pending_.end()) continue;
+    window->second->refresh(*screen, waiting->second);
+    pending_.erase(waiting);
   }
+  applying_ = nested;
 }
 
 const QWidget* Desktop::shownWindowBelow(const ScreenWindow& window) const {
@@ -170,21 +194,11 @@ void Desktop::place(ScreenWindow& window, const std::optional<Place>& previous) 
 }
 
 void Desktop::sync() {
+  const bool nested = std::exchange(applying_, true);
   // The windows of new screens are built hidden first, while the save of a screen change may
   // still be on its way to disk; they show once it has landed. When it fails, its box shows over
   // the windows as they were and the program ends: no new window has been seen.
-  std::vector<ScreenId> opened;
-  for (const auto& screen : app_.screens()) {
-    auto& window = windows_[screen->id()];
-    if (!window) {
-      window = std::make_unique<ScreenWindow>(*this, *screen);
-      window->noteKeyboardInUse(keyboardInUse_);
-      // Styled and given its native window now, so that little is left for showing it.
-      window->ensurePolished();
-      window->winId();
-      opened.push_back(screen->id());
-    }
-  }
+  takeUpdate();
   app_.settleSave();
   // Where the last window to close stood: the next one takes its place.
   std::optional<Place> left;
@@ -196,23 +210,35 @@ void Desktop::sync() {
       // The window may be inside its own event handler: let Qt delete it afterwards.
       it->second->hide();
       it->second.release()->deleteLater();
+      pending_.erase(it->first);
+      std::erase(unshown_, it->first);
       it = windows_.erase(it);
     }
   }
   for (const auto& screen : app_.screens()) {
     ScreenWindow& window = *windows_.at(screen->id());
-    if (std::find(opened.begin(), opened.end(), screen->id()) != opened.end()) {
+    const bool unshown =
+        std::find(unshown_.begin(), unshown_.end(), screen->id()) != unshown_.end();
+    // A window built before the event's end has changes of its own since; one built just now
+    // has none.
+    if (const auto waiting = pending_.find(screen->id()); waiting != pending_.end()) {
+      window.refresh(*screen, waiting->second);
+      pending_.erase(waiting);
+    } else if (!unshown) {
+      window.refresh(*screen, {});
+    }
+    if (unshown) {
       place(window, left);
       window.show();
-    } else {
-      window.refresh(*screen);
     }
   }
+  unshown_.clear();
   if (Screen* front = app_.front()) {
     ScreenWindow* window = windows_[front->id()].get();
     window->raise();
     window->activateWindow();
   }
+  applying_ = nested;
   if (app_.ended()) QApplication::quit();
 }
 

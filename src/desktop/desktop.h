@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/click_guard.h"
 #include "desktop/label_sizes.h"
 #include "desktop/picture_cache.h"
 #include "ui/app.h"
+#include "ui/session.h"
 
 namespace tv::desktop {
 
@@ -28,12 +30,15 @@ class Desktop : public QObject {
   // Opens the title screen.
   void start();
   App& app() { return app_; }
+  // The player's side of the game: focus, keys and news, for every window.
+  Session& session() { return session_; }
   // Opens windows for new screens, drops those of closed ones, refreshes the rest and quits
   // when no screen is left. Runs after every event; a driver that changes the application
   // itself calls it too.
   void sync();
   // Brings the windows of the open screens up to date with their control tables, and nothing
-  // else: safe in the middle of an event, before a message box.
+  // else: safe in the middle of an event, before a message box. The windows of screens opened
+  // since are built, hidden.
   void refresh();
   PictureCache& pictures() { return pictures_; }
   LabelSizes& labelSizes() { return labelSizes_; }
@@ -47,12 +52,14 @@ class Desktop : public QObject {
   void drop(ScreenId screen, const std::string& target, const std::string& source);
   void setText(ScreenId screen, const std::string& control, const std::string& text);
   void closeBox(ScreenId screen);
+  // What Space or Enter does on the control, from a screen reader's press.
+  void activate(ScreenId screen, const std::string& control);
 
  protected:
-  // Key preview: every key press in a screen's window goes to the screen first, but those the
-  // window keeps for moving the focus and activating a control. The second click of a
-  // double-click never reaches what the first one brought up, nor a held key's repeats a control
-  // or a box. Notes whether the player last used the keyboard or the mouse.
+  // Every key press in a screen's window goes to the session first, which leaves to the focused
+  // control only what it types. The second click of a double-click never reaches what the first
+  // one brought up, nor a held key's repeats a control or a box. Tells the session where the
+  // platform moved the focus, and notes whether the player last used the keyboard or the mouse.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -68,8 +75,20 @@ class Desktop : public QObject {
   // Puts a new window beside the window still shown under it, else where the previous one
   // stood, else in the middle of the screen.
   void place(ScreenWindow& window, const std::optional<Place>& previous) const;
+  // Takes the session's update: builds the windows of new screens, hidden, and keeps what the
+  // others are to do until they are refreshed.
+  void takeUpdate();
+  // A key press or release in a screen's window, given to the session; whether it was used.
+  bool keyFor(ScreenWindow& window, const QKeyEvent& key);
 
   App& app_;
+  Session session_{app_};
+  // What the windows of open screens are still to do, by screen.
+  std::map<ScreenId, WindowUpdate> pending_;
+  // Windows built and not shown yet.
+  std::vector<ScreenId> unshown_;
+  // The windows are being brought up to date: the focus moves there are the session's own.
+  bool applying_ = false;
   PictureCache pictures_;
   LabelSizes labelSizes_;
   ClickGuard clickGuard_;

@@ -1,31 +1,33 @@
-// The hero's name as the windows draw it. The creation screen takes at most eight characters;
-// a longer name, kept in an older save, is drawn cut to seven and "…" wherever a caption holds
-// it, so that it stays on its line. The captions themselves keep the whole name, and of a long
-// name only the part that is drawn is ever made Qt text.
+// The hero's name as the windows draw it: cut where it is too long to show whole (see
+// HeroNameCut), made Qt text for a label.
 #pragma once
 
 #include <QString>
 #include <string>
 
-#include "game/new_hero.h"
 #include "state/shared_text.h"
+#include "ui/hero_name_cut.h"
 
 namespace tv::desktop {
 
 class HeroName {
  public:
-  explicit HeroName(SharedText name);
+  explicit HeroName(SharedText name) : cut_(std::move(name)) {}
 
   struct Drawn {
     QString text;
     bool cut = false;  // a long name in the caption was cut
   };
-  // `caption` with every whole name in it cut to fit kNameLength characters.
-  Drawn drawn(const std::string& caption) const;
+  // `caption` with every whole name in it cut.
+  Drawn drawn(const std::string& caption) const {
+    if (std::optional<std::string> shown = cut_.shown(caption)) {
+      return {QString::fromStdString(*shown), true};
+    }
+    return {QString::fromStdString(caption)};
+  }
 
  private:
-  SharedText name_;  // the record's, shared
-  std::string cut_;  // what the name is drawn as; empty when it is drawn whole
+  HeroNameCut cut_;
 };
 
 }  // namespace tv::desktop

@@ -23,6 +23,7 @@ int keyCodeFor(int qtKey) {
     case Qt::Key_Backspace:
       return 8;
     case Qt::Key_Tab:
+    case Qt::Key_Backtab:
       return 9;
     case Qt::Key_Return:
     case Qt::Key_Enter:

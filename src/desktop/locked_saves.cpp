@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "ui/front_end_texts.h"
+
 namespace tv::desktop {
 
 bool mayStart(SaveLock& lock, Dialogs& dialogs) {
@@ -11,7 +13,7 @@ bool mayStart(SaveLock& lock, Dialogs& dialogs) {
       // Where no lock can be made, the game plays as it would without one.
       return true;
     case SaveLock::State::HeldByAnother:
-      dialogs.message("このフォルダーではすでにゲームが起動しています。");
+      dialogs.message(kAlreadyRunningText);
       return false;
     case SaveLock::State::NotALockFile:
       dialogs.message(QString("「%1」はこのゲームのロックファイルではないため、起動できません。"

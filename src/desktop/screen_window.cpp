@@ -15,6 +15,7 @@
 #include "desktop/frame_box.h"
 #include "desktop/option_button.h"
 #include "desktop/tip_text.h"
+#include "ui/play_rules.h"
 
 namespace tv::desktop {
 
@@ -56,29 +57,10 @@ SharedText heroNameOf(const Screen& screen) {
   return screen.record() ? screen.record()->heroName : SharedText();
 }
 
-// What a screen reader names a control by: its own spoken name, else its whole caption, else its
-// tip.
-QString spokenName(const Control& c) {
-  if (!c.spoken.empty()) return text(c.spoken);
-  return text(c.caption.empty() ? c.tip : c.caption.str());
-}
-
-// Labels and pictures take the focus from Tab when they do something: a click, a drag or a drop.
-bool takesFocus(const Control& c, bool clickable) {
-  switch (c.kind) {
-    case ControlKind::Label:
-    case ControlKind::Picture:
-      return clickable || c.draggable || c.dropTarget;
-    case ControlKind::Frame:
-    case ControlKind::Rectangle:
-      return false;
-    case ControlKind::Button:
-    case ControlKind::Option:
-    case ControlKind::ComboBox:
-    case ControlKind::TextBox:
-      break;
-  }
-  return true;
+// What a screen reader names a control by.
+QString spokenText(const Control& c) {
+  const std::string_view name = spokenName(c);
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // `palette` with a control's own colours: its text colour (and that colour greyed for when it is
@@ -139,7 +121,7 @@ T mostCommon(const std::vector<const T*>& values, const T& none) {
 
 }  // namespace
 
-ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen)
+ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen, const WindowUpdate& opening)
     : desktop_(desktop), screenId_(screen.id()), heroName_(heroNameOf(screen)) {
   installAccessibleControls();
   setWindowTitle(text(screen.caption()));
@@ -161,19 +143,14 @@ ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen)
   for (size_t i = 0; i < items_.size(); ++i) {
     if (items_[i].widget) apply(controls[i], items_[i], true);
   }
-  orderTabStops();
+  orderTabStops(screen);
   announcer_ = new Announcer(this);
-  for (const Control& control : screen.controls()) {
-    if (control.announced && !control.caption.empty() && screen.isShown(control)) {
-      openingNews_ << text(control.caption);
-    }
-  }
+  for (const std::string& line : opening.news) openingNews_ << text(line);
   mark_ = new FocusMark(this);
   // The window opens with the focus on the control that matters, which it takes once the
-  // window is activated. A screen that takes the keys itself (the cave, whose cursor keys walk)
-  // opens with no control focused, so that its keys act as they always have until Tab is pressed.
+  // window is activated.
   setFocusPolicy(Qt::NoFocus);
-  moveFocusTo(screen.keyPreview() ? nullptr : focusTarget(screen));
+  moveFocusTo(opening.focus);
 }
 
 void ScreenWindow::makeItemWidget(const Screen& screen, size_t index) {
@@ -247,11 +224,7 @@ QWidget* ScreenWindow::makeWidget(const Control& control, QWidget* parent) {
       ControlLabel::Hooks hooks;
       hooks.clicked = [this, name] { desktop_.click(screenId_, name); };
       hooks.dropped = [this, name](const QString& payload) { onDrop(name, payload); };
-      hooks.pressed = [this, name] {
-        for (const Item& item : items_) {
-          if (item.shown.name == name) activate(item);
-        }
-      };
+      hooks.pressed = [this, name] { desktop_.activate(screenId_, name); };
       hooks.dragPayload = QByteArray::number(qulonglong(screenId_)) + ':' + name.c_str();
       auto* label = new ControlLabel(parent, std::move(hooks));
       label->setTextFormat(Qt::PlainText);
@@ -298,48 +271,11 @@ void ScreenWindow::onDrop(const std::string& target, const QString& payload) {
   desktop_.drop(screenId_, target, payload.mid(colon + 1).toStdString());
 }
 
-QStringList ScreenWindow::newsIn(const Screen& screen, const Item* focused) const {
-  QStringList news;
-  const auto& controls = screen.controls();
-  for (size_t i = 0; i < items_.size(); ++i) {
-    const Item& item = items_[i];
-    const Control& now = controls[i];
-    if (!now.announced || now.caption.empty() || !screen.isShown(now)) continue;
-    // A line is news when it shows, changes, or is said again.
-    const bool tells =
-        !item.widget ||
-        (!(now == item.shown) && (now.caption != item.shown.caption ||
-                                  now.said != item.shown.said || !item.widget->isVisibleTo(this)));
-    if (tells) news << text(now.caption);
-  }
-  if (focused) {
-    // The focused control says something new (a potion's count, what a drop area holds).
-    const Control& now = controls[static_cast<size_t>(focused - items_.data())];
-    if (screen.isShown(now) && screen.isActive(now) &&
-        spokenName(now) != spokenName(focused->shown)) {
-      news << spokenName(now);
-    }
-  }
-  return news;
-}
-
-std::optional<size_t> ScreenWindow::namedFocusTarget(const Screen& screen) const {
-  const auto& controls = screen.controls();
-  for (size_t i = 0; i < items_.size(); ++i) {
-    const Control& c = controls[i];
-    if (!c.focusTarget || !screen.isShown(c) || !screen.isActive(c)) continue;
-    const bool clickable = items_[i].widget ? items_[i].clickable : screen.reactsToClick(c.name);
-    if (takesFocus(c, clickable)) return i;
-  }
-  return std::nullopt;
-}
-
-void ScreenWindow::refresh(const Screen& screen) {
+void ScreenWindow::refresh(const Screen& screen, const WindowUpdate& update) {
   pictureRatio_ = devicePixelRatioF();
   const auto& controls = screen.controls();
   const Item* focused = focusedItem();
-  const QStringList news = newsIn(screen, focused);
-  const auto update = [&](size_t i) {
+  const auto apply = [&](size_t i) {
     Item& item = items_[i];
     const Control& now = controls[i];
     if (!item.widget) {
@@ -347,30 +283,28 @@ void ScreenWindow::refresh(const Screen& screen) {
       if (now.visible) showFirstTime(screen, i);
       return;
     }
-    if (!(now == item.shown)) apply(now, item, false);
-  };
-  const auto reachable = [&](const Item& item) {
-    const Control& now = controls[static_cast<size_t>(&item - items_.data())];
-    return screen.isShown(now) && screen.isActive(now);
+    if (!(now == item.shown)) this->apply(now, item, false);
   };
 
-  // A screen reader handles the changes one by one, in the order they come. When the focused
-  // control goes, the control the screen names for the focus (with the frames that hold it)
-  // changes first and takes the focus, and the news follows at once: the reader says where the
-  // focus went and the news before it works through everything else that changed around them.
-  if (focused && !reachable(*focused)) {
-    if (const std::optional<size_t> next = namedFocusTarget(screen)) {
-      std::vector<size_t> chain{*next};
-      for (const Control* frame = screen.find(controls[*next].parent); frame;
-           frame = screen.find(frame->parent)) {
-        chain.push_back(static_cast<size_t>(frame - controls.data()));
-      }
-      for (auto i = chain.rbegin(); i != chain.rend(); ++i) update(*i);
-      if (tabStopsMoved_) orderTabStops();
-      focused = &items_[*next];
-      moveFocusTo(focused);
+  // A screen reader handles the changes one by one, in the order they come. When the focus goes
+  // to the control the screen names for it (the focused one went), that control (with the frames
+  // that hold it) changes first and takes the focus, and the news follows at once: the reader says
+  // where the focus went and the news before it works through everything else that changed.
+  bool moved = false;
+  if (update.focusMoved && update.focus && controls[*update.focus].focusTarget) {
+    std::vector<size_t> chain{*update.focus};
+    for (const Control* frame = screen.find(controls[*update.focus].parent); frame;
+         frame = screen.find(frame->parent)) {
+      chain.push_back(static_cast<size_t>(frame - controls.data()));
     }
+    for (auto i = chain.rbegin(); i != chain.rend(); ++i) apply(*i);
+    if (tabStopsMoved_) orderTabStops(screen);
+    moveFocusTo(update.focus, update.focusByTab);
+    focused = &items_[*update.focus];
+    moved = true;
   }
+  QStringList news;
+  for (const std::string& line : update.news) news << text(line);
   announcer_->say(news);
 
   // Qt hands the focus of a widget that hides or is disabled along the Tab chain, through every
@@ -381,25 +315,15 @@ void ScreenWindow::refresh(const Screen& screen) {
            (&item == focused || item.widget->isAncestorOf(focused->widget));
   };
   for (size_t i = 0; i < items_.size(); ++i) {
-    if (!holdsFocus(items_[i])) update(i);
+    if (!holdsFocus(items_[i])) apply(i);
   }
-  if (tabStopsMoved_) orderTabStops();
-  if (focused) {
-    if (!reachable(*focused)) moveFocusTo(focusTarget(screen));
-    for (size_t i = 0; i < items_.size(); ++i) {
-      if (holdsFocus(items_[i])) update(i);
-    }
-    if (tabStopsMoved_) orderTabStops();
-  } else if (!screen.keyPreview()) {
-    // Every control was out of reach (the title behind its version window): the focus comes
-    // back as the window opened with it, once one is there to take it.
-    if (const Item* target = focusTarget(screen)) moveFocusTo(target);
+  if (tabStopsMoved_) orderTabStops(screen);
+  if (update.focusMoved && !moved) moveFocusTo(update.focus, update.focusByTab);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (holdsFocus(items_[i])) apply(i);
   }
-  if (!held_.empty()) {
-    // An icon that can no longer be dragged (hidden, locked) is put back.
-    const Control* icon = screen.find(held_);
-    if (!icon || !icon->draggable || !screen.isShown(*icon) || !screen.isActive(*icon)) hold({});
-  }
+  if (tabStopsMoved_) orderTabStops(screen);
+  if (update.heldChanged) showHeld(desktop_.session().held(screenId_));
   mark_->follow();
 }
 
@@ -567,7 +491,7 @@ void ScreenWindow::nameForReaders(const Control& now, Item& item) {
     if (!item.widget->accessibleName().isEmpty()) item.widget->setAccessibleName(QString());
     return;
   }
-  const QString name = spokenName(now);
+  const QString name = spokenText(now);
   if (item.spokenLabel) item.spokenLabel->setText(name);
   // A label is read by its text and a button, option or frame by its caption: those that say
   // their name get none of their own, which spares making each one's accessible

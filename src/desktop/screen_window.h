@@ -1,6 +1,7 @@
 // One window for one open screen: builds a widget for every control of its table and, after
-// every event, applies what changed in the table. Its keyboard part (focus, activation, icons
-// held in battle) is in screen_window_keyboard.cpp.
+// every event, applies what changed in the table, with the focus, the held icon and the news the
+// session reports. Its keyboard part (the Tab chain, the focus, the held icon) is in
+// screen_window_keyboard.cpp.
 #pragma once
 
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "desktop/hero_name.h"
 #include "ui/control.h"
 #include "ui/screen.h"
+#include "ui/session.h"
 
 namespace tv::desktop {
 
@@ -22,15 +24,15 @@ class FocusMark;
 
 class ScreenWindow : public QWidget {
  public:
-  ScreenWindow(Desktop& desktop, const Screen& screen);
+  // `opening`: where the focus starts and what a screen reader is told once the window is up.
+  ScreenWindow(Desktop& desktop, const Screen& screen, const WindowUpdate& opening);
 
   // The window names its screen by id only: the screen may close while input for the window
   // is still on its way.
   ScreenId screenId() const { return screenId_; }
-  // Brings the widgets up to date with the screen's control table. A control that hides or is
-  // disabled while it has the focus hands it on, once, to the control that now matters; news
-  // that appeared is read out by a screen reader.
-  void refresh(const Screen& screen);
+  // Brings the widgets up to date with the screen's control table, moves the focus where the
+  // session says (once, straight to the control that now matters) and has the news read out.
+  void refresh(const Screen& screen, const WindowUpdate& update);
   // Whether a screen reader is told of changes to the window's controls: from the moment the
   // window has shown until it hides.
   bool heardByReaders() const { return shown_ && isVisible(); }
@@ -38,27 +40,14 @@ class ScreenWindow : public QWidget {
   const Announcer& announcer() const { return *announcer_; }
   // The player's last input came from the keyboard (or else the mouse): the focus mark shows.
   void noteKeyboardInUse(bool inUse);
-  // Where a key press goes in a window whose screen previews keys. Tab and Shift+Tab move the
-  // focus and Space and Enter activate the focused control; every other key goes to the screen.
-  // While a control has the focus, a Shift press waits to see whether Tab follows: with any other
-  // key the screen gets the Shift first.
-  struct PreviewedKey {
-    bool toScreen = false;
-    bool keptShiftFirst = false;
-  };
-  PreviewedKey previewKey(const QKeyEvent& press);
-  // A Shift that was kept and went up with no other key pressed: the screen gets it after all.
-  bool releasesLoneShift(const QKeyEvent& release);
+  // The name of the control whose widget is or holds `widget`; empty for the window itself.
+  std::string controlHolding(const QWidget* widget) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   // The window's first activation reads out the news it opened with.
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  // Space and Enter activate the focused control; in battle 1, 2 and 3 drop a held icon on a
-  // drop area and Escape puts it back; otherwise Enter and Escape press the buttons the screen
-  // gives them.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct Item {
@@ -91,31 +80,15 @@ class ScreenWindow : public QWidget {
   void showText(const Control& now, ControlLabel* label);
   void onDrop(const std::string& target, const QString& payload);
 
-  // The shown, enabled button the key presses, or null.
-  const Control* buttonForKey(const Screen& screen, int key) const;
-
-  // The shown, enabled control the focus goes to when the window opens or the focus is lost, or
-  // null.
-  const Item* focusTarget(const Screen& screen) const;
-  // The first control the screen names for the focus that can take it now, whether or not it
-  // has its widget yet.
-  std::optional<size_t> namedFocusTarget(const Screen& screen) const;
-  // The lines a screen reader is to read out for the screen's changes since the last refresh:
-  // called before the widgets change.
-  QStringList newsIn(const Screen& screen, const Item* focused) const;
-  // Gives the focus to the item, or to the window itself (no control) for null.
-  void moveFocusTo(const Item* item);
+  // Gives the focus to the control at `index` (whose widget it has), or to the window itself (no
+  // control) for none; `byTab` as Tab gives it.
+  void moveFocusTo(std::optional<size_t> index, bool byTab = false);
 
   // Links the focusable widgets in reading order.
-  void orderTabStops();
+  void orderTabStops(const Screen& screen);
   const Item* focusedItem() const;
-  // Does from the keyboard what a click does; an icon that can be dragged is picked up or put
-  // back instead, and a drop area takes the icon held.
-  void activate(const Item& item);
-  void hold(const std::string& control);
-  void dropHeld(const std::string& target);
-  // The n-th drop area shown, counted from 1 in reading order, or null.
-  const Item* dropArea(int n) const;
+  // Draws the icon held from the keyboard (none where empty) as held.
+  void showHeld(const std::string& held);
 
   Desktop& desktop_;
   ScreenId screenId_;
@@ -129,10 +102,7 @@ class ScreenWindow : public QWidget {
   // The palettes of controls in no frame with colours of their own, one for each pair of colours.
   std::vector<std::pair<std::pair<Color, Color>, QPalette>> ownPalettes_;
   qreal pictureRatio_ = 1;  // the device pixel ratio pictures are made for, asked once per event
-  std::vector<size_t> tabStops_;  // focusable items in reading order
   bool tabStopsMoved_ = false;
-  bool shiftKept_ = false;
-  std::string held_;  // the icon picked up from the keyboard
   FocusMark* mark_ = nullptr;
   Announcer* announcer_ = nullptr;
   QStringList openingNews_;  // read out when the window is first activated

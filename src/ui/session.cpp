@@ -109,10 +109,11 @@ bool Session::keyDown(ScreenId id, const KeyPress& press) {
   return false;
 }
 
-void Session::keyUp(ScreenId id, int code) {
+bool Session::keyUp(ScreenId id, int code) {
   Window* window = windowOf(id);
-  if (code != kKeyShift || !window || !std::exchange(window->shiftKept, false)) return;
+  if (code != kKeyShift || !window || !std::exchange(window->shiftKept, false)) return false;
   app_.keyDown(id, kKeyShift, kShiftHeld);
+  return true;
 }
 
 void Session::activate(ScreenId id, std::string_view name) {
@@ -162,6 +163,7 @@ Update Session::update() {
     }
     Window& window = it->second;
     report.focusMoved = std::exchange(window.focusMoved, false);
+    report.focusByTab = std::exchange(window.focusByTab, false);
     report.focus = window.focus;
     report.heldChanged = std::exchange(window.heldChanged, false);
   }
@@ -225,6 +227,7 @@ std::vector<std::string> Session::newsIn(const Screen& screen, Window& window) c
 void Session::moveFocus(const Screen& screen, Window& window, std::optional<size_t> to) {
   window.focus = to;
   window.focusMoved = true;
+  window.focusByTab = false;
   window.focusName = to ? std::string(spokenName(screen.controls()[*to])) : std::string();
 }
 
@@ -238,6 +241,7 @@ void Session::moveAlong(const Screen& screen, Window& window, bool backwards) {
     next = (from + (backwards ? order.size() - 1 : 1)) % order.size();
   }
   moveFocus(screen, window, order[next]);
+  window.focusByTab = true;
 }
 
 bool Session::stepOption(const Screen& screen, Window& window, size_t at, int key) {

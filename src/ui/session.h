@@ -25,6 +25,7 @@ struct WindowUpdate {
   std::vector<std::string> news;
   bool focusMoved = false;      // the focus goes to `focus`
   std::optional<size_t> focus;  // the control (index in the table), or none for the window itself
+  bool focusByTab = false;      // moved by Tab or Shift+Tab: a text field selects what it holds
   bool heldChanged = false;     // an icon was picked up or put back: held() says which
 };
 
@@ -50,7 +51,8 @@ class Session {
   // focus (a text box types it, a list steps with it).
   bool keyDown(ScreenId screen, const KeyPress& press);
   // A key let go: a Shift kept back while a control had the focus reaches the screen after all.
-  void keyUp(ScreenId screen, int code);
+  // Whether it did.
+  bool keyUp(ScreenId screen, int code);
   // What Space or Enter does on the control (a screen reader's press too): a click, or in battle
   // an icon picked up, put back or dropped on the area.
   void activate(ScreenId screen, std::string_view control);
@@ -82,6 +84,7 @@ class Session {
     std::string held;
     bool shiftKept = false;
     bool focusMoved = false;
+    bool focusByTab = false;
     bool heldChanged = false;
     std::map<size_t, Told> told;
   };

@@ -39,10 +39,14 @@ build-all: deps $(BUILD)/CMakeCache.txt
 run: build
 	./$(BUILD)/talveron
 
+# Each stage says how long it took.
 test: build-all
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
-	$(MAKE) sanitize
-	$(MAKE) web-test
+	@start=$$(date +%s); cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc); \
+		status=$$?; echo "make test: native tests took $$(( $$(date +%s) - start )) s"; exit $$status
+	@start=$$(date +%s); $(MAKE) sanitize; \
+		status=$$?; echo "make test: sanitizer stage took $$(( $$(date +%s) - start )) s"; exit $$status
+	@start=$$(date +%s); $(MAKE) web-test; \
+		status=$$?; echo "make test: browser stage took $$(( $$(date +%s) - start )) s"; exit $$status
 
 # The browser version (emscripten): the site in $(WEB_BUILD)/site, served on this machine.
 # emcc finds Debian's JavaScript modules through NODE_PATH when node is not Debian's own.

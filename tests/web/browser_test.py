@@ -444,8 +444,8 @@ class BrowserTest(unittest.TestCase):
             self.assertEqual(d.execute_script("return window.boxesShown"), 1, key)
             d.execute_script("window.boxesShown = 0")
 
-        # In the shop the focus starts on the first potion; Enter buys one, and a screen reader
-        # hears the potion's new count from the control that keeps the focus.
+        # In the shop the focus starts on the first potion; Enter held down buys one, and a screen
+        # reader hears the potion's new count from the control that keeps the focus.
         page.click("ボタンcontinue")
         page.screen("呪紋師の集落")
         # The village draws the long name cut, and keeps it whole for its tip and a screen reader.
@@ -455,7 +455,8 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(name.get_attribute("aria-label"), long_name)
         page.click("Image5")
         self.assertEqual(page.focused(), "薬A")
-        page.keys(Keys.ENTER)
+        page.hold_key("Enter", 5)
+        page.idle()
         self.assertEqual(page.caption("薬A個数"), "6")
         self.assertEqual(page.focused(), "薬A")
         self.assertEqual(page.spoken(), "回復薬（小）、6個、１０Ｇ")

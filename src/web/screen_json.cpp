@@ -1,12 +1,20 @@
 #include "web/screen_json.h"
 
 #include <cstdio>
+#include <optional>
 
-#include "game/new_hero.h"
+#include "ui/hero_name_cut.h"
+#include "ui/play_rules.h"
 
 namespace tv::web {
 
 namespace {
+
+constexpr std::array<const char*, kControlFieldCount> kFieldNames = {
+    "kind",   "parent",   "rect",     "caption",   "whole",      "picture",   "tip",   "spoken",
+    "items",  "font",     "points",   "bold",      "fore",       "back",      "align", "shown",
+    "active", "selected", "autoSize", "draggable", "dropTarget", "clickable", "focus", "maxLength",
+};
 
 void appendString(std::string& out, std::string_view text) {
   out += '"';
@@ -26,140 +34,198 @@ void appendString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void appendColor(std::string& out, Color c) {
-  if (c.none) {
-    out += "null";
-    return;
-  }
+std::string jsonString(std::string_view text) {
+  std::string out;
+  appendString(out, text);
+  return out;
+}
+
+std::string color(Color c) {
+  if (c.none) return "null";
   char hex[10];
   std::snprintf(hex, sizeof hex, "\"#%06x\"", static_cast<unsigned>(c.rgb & 0xFFFFFF));
-  out += hex;
+  return hex;
+}
+
+std::string flag(bool value) {
+  return value ? "true" : "false";
+}
+
+std::string number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
 }
 
 const char* kindName(ControlKind kind) {
   switch (kind) {
     case ControlKind::Label:
-      return "label";
+      return "\"label\"";
     case ControlKind::Picture:
-      return "picture";
+      return "\"picture\"";
     case ControlKind::Button:
-      return "button";
+      return "\"button\"";
     case ControlKind::Option:
-      return "option";
+      return "\"option\"";
     case ControlKind::Frame:
-      return "frame";
+      return "\"frame\"";
     case ControlKind::ComboBox:
-      return "combobox";
+      return "\"combobox\"";
     case ControlKind::TextBox:
-      return "textbox";
+      return "\"textbox\"";
     case ControlKind::Rectangle:
       break;
   }
-  return "rectangle";
+  return "\"rectangle\"";
 }
 
 const char* alignName(Align align) {
   switch (align) {
     case Align::Center:
-      return "center";
+      return "\"center\"";
     case Align::Right:
-      return "right";
+      return "\"right\"";
     case Align::Left:
       break;
   }
-  return "left";
+  return "\"left\"";
 }
 
 // Twips to pixels, as the desktop sizes its windows.
-std::string pixels(int twips) {
-  return std::to_string(twips / kTwipsPerPixel);
+int pixels(int twips) {
+  return twips / kTwipsPerPixel;
 }
 
-void appendFlag(std::string& out, const char* name, bool value) {
-  out += ",\"";
-  out += name;
-  out += value ? "\":true" : "\":false";
+// A value the page takes as missing in a window that opens.
+bool empty(const std::string& value) {
+  return value == "\"\"" || value == "false" || value == "0" || value == "[]" || value == "null";
 }
 
-void appendControl(std::string& out, const Screen& screen, const Control& c) {
-  out += "{\"name\":";
-  appendString(out, c.name);
-  out += ",\"kind\":\"";
-  out += kindName(c.kind);
-  out += "\",\"rect\":[" + pixels(c.rect.left) + ',' + pixels(c.rect.top) + ',' +
-         pixels(c.rect.width) + ',' + pixels(c.rect.height) + "],\"caption\":";
-  appendString(out, c.caption.str());
-  out += ",\"picture\":";
-  appendString(out, c.picture);
-  out += ",\"tip\":";
-  appendString(out, c.tip);
-  out += ",\"spoken\":";
-  appendString(out, c.spoken);
-  out += ",\"parent\":";
-  appendString(out, c.parent);
-  out += ",\"items\":[";
+ControlFields fieldsOf(const Screen& screen, const Control& c,
+                       const std::optional<HeroNameCut>& name) {
+  ControlFields f;
+  f[kKindField] = kindName(c.kind);
+  f[kParentField] = jsonString(c.parent);
+  f[kRectField] = "[" + std::to_string(pixels(c.rect.left)) + ',' +
+                  std::to_string(pixels(c.rect.top)) + ',' + std::to_string(pixels(c.rect.width)) +
+                  ',' + std::to_string(pixels(c.rect.height)) + ']';
+  // Labels and pictures draw a long hero name cut; the whole caption stays for the tip.
+  const bool drawsName = c.kind == ControlKind::Label || c.kind == ControlKind::Picture;
+  const std::optional<std::string> cut = drawsName && name ? name->shown(c.caption) : std::nullopt;
+  f[kCaptionField] = jsonString(cut ? *cut : c.caption.str());
+  f[kWholeField] = jsonString(cut ? c.caption.str() : std::string_view());
+  f[kPictureField] = jsonString(c.picture);
+  f[kTipField] = jsonString(c.tip);
+  f[kSpokenField] = jsonString(spokenName(c));
+  std::string items = "[";
   for (size_t i = 0; i < c.items.size(); ++i) {
-    if (i) out += ',';
-    appendString(out, c.items[i]);
+    if (i) items += ',';
+    appendString(items, c.items[i]);
   }
-  out += "],\"font\":";
-  appendString(out, c.font.family);
-  out += ",\"points\":" + std::to_string(c.font.points);
-  appendFlag(out, "bold", c.font.bold);
-  out += ",\"fore\":";
-  appendColor(out, c.fore);
-  out += ",\"back\":";
-  appendColor(out, c.back);
-  out += ",\"align\":\"";
-  out += alignName(c.align);
-  out += '"';
-  appendFlag(out, "visible", c.visible);
-  appendFlag(out, "enabled", c.enabled);
-  appendFlag(out, "shown", screen.isShown(c));
-  appendFlag(out, "active", screen.isActive(c));
-  appendFlag(out, "selected", c.selected);
-  appendFlag(out, "autoSize", c.autoSize);
-  appendFlag(out, "draggable", c.draggable);
-  appendFlag(out, "dropTarget", c.dropTarget);
-  appendFlag(out, "enterKey", c.enterKey);
-  appendFlag(out, "escapeKey", c.escapeKey);
-  appendFlag(out, "clickable", screen.reactsToClick(c.name));
-  appendFlag(out, "focusTarget", c.focusTarget);
-  appendFlag(out, "announced", c.announced);
-  out += ",\"said\":" + std::to_string(c.said);
-  out += ",\"maxLength\":" + std::to_string(c.maxLength);
-  out += '}';
+  f[kItemsField] = items + ']';
+  f[kFontField] = jsonString(c.font.family);
+  f[kPointsField] = number(c.font.points);
+  f[kBoldField] = flag(c.font.bold);
+  f[kForeField] = color(c.fore);
+  f[kBackField] = color(c.back);
+  f[kAlignField] = alignName(c.align);
+  f[kShownField] = flag(screen.isShown(c));
+  f[kActiveField] = flag(screen.isActive(c));
+  f[kSelectedField] = flag(c.selected);
+  f[kAutoSizeField] = flag(c.autoSize);
+  f[kDraggableField] = flag(c.draggable);
+  f[kDropTargetField] = flag(c.dropTarget);
+  const bool clickable = screen.reactsToClick(c.name);
+  f[kClickableField] = flag(clickable);
+  f[kFocusField] = flag(takesFocus(c, clickable));
+  f[kMaxLengthField] = std::to_string(c.maxLength);
+  return f;
+}
+
+void appendField(std::string& out, size_t field, const std::string& value) {
+  out += ",\"";
+  out += kFieldNames[field];
+  out += "\":";
+  out += value;
+}
+
+void appendOpened(std::string& out, const Screen& screen) {
+  out += ",\"opened\":{\"name\":";
+  appendString(out, screen.name());
+  out += ",\"caption\":";
+  appendString(out, screen.caption());
+  out += ",\"width\":" + std::to_string(pixels(screen.widthTwips())) +
+         ",\"height\":" + std::to_string(pixels(screen.heightTwips())) +
+         ",\"back\":" + color(screen.background()) + '}';
+}
+
+void appendLines(std::string& out, const std::vector<std::string>& lines) {
+  out += ",\"news\":[";
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) out += ',';
+    appendString(out, lines[i]);
+  }
+  out += ']';
 }
 
 }  // namespace
 
-std::string screensJson(const App& app) {
-  std::string out = "{\"ended\":";
-  out += app.ended() ? "true" : "false";
-  out += ",\"nameLength\":" + std::to_string(kNameLength) + ",\"screens\":[";
-  bool first = true;
-  for (const auto& screen : app.screens()) {
-    if (!first) out += ',';
-    first = false;
-    out += "{\"id\":" + std::to_string(screen->id()) + ",\"name\":";
-    appendString(out, screen->name());
-    out += ",\"caption\":";
-    appendString(out, screen->caption());
-    out += ",\"width\":" + pixels(screen->widthTwips()) +
-           ",\"height\":" + pixels(screen->heightTwips()) + ",\"back\":";
-    appendColor(out, screen->background());
-    appendFlag(out, "keyPreview", screen->keyPreview());
-    out += ",\"heroName\":";
-    appendString(out, screen->record() ? screen->record()->heroName.str() : std::string_view());
-    out += ",\"controls\":[";
-    for (size_t i = 0; i < screen->controls().size(); ++i) {
+std::string PageCopy::changes(Session& session, const Update& update) {
+  std::string out = "{";
+  if (!update.closed.empty()) {
+    out += "\"closed\":[";
+    for (size_t i = 0; i < update.closed.size(); ++i) {
       if (i) out += ',';
-      appendControl(out, *screen, screen->controls()[i]);
+      out += std::to_string(update.closed[i]);
+      sent_.erase(update.closed[i]);
     }
-    out += "]}";
+    out += "],";
   }
-  out += "]}";
+  out += "\"windows\":[";
+  for (size_t i = 0; i < update.windows.size(); ++i) {
+    if (i) out += ',';
+    const WindowUpdate& window = update.windows[i];
+    const Screen& screen = *session.app().find(window.screen);
+    out += "{\"id\":" + std::to_string(window.screen);
+    if (window.opened) appendOpened(out, screen);
+    appendControls(out, screen, window.opened);
+    if (!window.news.empty()) appendLines(out, window.news);
+    if (window.focusMoved) {
+      out += ",\"focus\":";
+      out += window.focus ? jsonString(screen.controls()[*window.focus].name) : "null";
+    }
+    if (window.heldChanged) out += ",\"held\":" + jsonString(session.held(window.screen));
+    out += '}';
+  }
+  out += ']';
+  if (update.ended) out += ",\"ended\":true";
+  out += '}';
   return out;
+}
+
+void PageCopy::appendControls(std::string& out, const Screen& screen, bool opened) {
+  std::optional<HeroNameCut> name;
+  if (screen.record()) name.emplace(screen.record()->heroName);
+  const std::vector<Control>& controls = screen.controls();
+  std::vector<ControlFields>& sent = sent_[screen.id()];
+  if (opened) sent.assign(controls.size(), ControlFields());
+  bool first = true;
+  for (size_t i = 0; i < controls.size(); ++i) {
+    ControlFields now = fieldsOf(screen, controls[i], name);
+    std::string fields;
+    for (size_t f = 0; f < kControlFieldCount; ++f) {
+      if (opened ? !empty(now[f]) : now[f] != sent[i][f]) appendField(fields, f, now[f]);
+    }
+    sent[i] = std::move(now);
+    if (!opened && fields.empty()) continue;
+    out += first ? ",\"controls\":[" : ",";
+    first = false;
+    out += "{\"name\":";
+    appendString(out, controls[i].name);
+    out += fields;
+    out += '}';
+  }
+  if (!first) out += ']';
 }
 
 }  // namespace tv::web

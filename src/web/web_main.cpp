@@ -1,25 +1,28 @@
 // TALVERON in the browser: the game behind the page. The page (page.js) sends the player's input
-// here and draws the screens from the description that every event returns. The save lives in
-// /save, which the page keeps in the browser's IndexedDB.
+// here, through the session that plays the windows as the desktop's do, and draws the changes
+// that every event returns. The save lives in /save, which the page keeps in the browser's
+// IndexedDB.
 #include <emscripten.h>
 
 #include <algorithm>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "screens/registry.h"
 #include "state/save_file.h"
 #include "ui/app.h"
+#include "ui/front_end_texts.h"
+#include "ui/play_rules.h"
+#include "ui/session.h"
 #include "web/screen_json.h"
 
 namespace {
 
 constexpr const char* kSaveDir = "/save";
 
-// Draws the screens as they stand, so that a box opens in front of what led to it.
-EM_JS(void, drawScreens, (const char* json), { Module.tvDraw(UTF8ToString(json)); });
+// Draws the changes so far, so that a box opens in front of what led to it.
+EM_JS(void, drawChanges, (const char* json), { Module.tvDraw(UTF8ToString(json)); });
 
 // The page's in-page box; the game waits for the answer (the build suspends it with Asyncify).
 EM_ASYNC_JS(int, showBox, (const char* text, int yesNo),
@@ -82,15 +85,22 @@ PageDice dice;
 PageDialogs dialogs;
 auto saves = std::make_shared<CountedSaves>();
 std::unique_ptr<tv::App> app;
-std::string described;
+std::unique_ptr<tv::Session> session;
+tv::web::PageCopy page;
+std::string answer;
 
-const char* describe() {
-  described = tv::web::screensJson(*app);
-  return described.c_str();
+tv::ScreenId screenOf(double id) {
+  return static_cast<tv::ScreenId>(id);
+}
+
+// What changed since the page was last told, for the page to draw.
+const char* changes() {
+  answer = page.changes(*session, session->update());
+  return answer.c_str();
 }
 
 bool PageDialogs::show(const std::string& text, bool yesNo) {
-  if (app) drawScreens(describe());
+  if (session) drawChanges(changes());
   return showBox(text.c_str(), yesNo) != 0;
 }
 
@@ -101,45 +111,74 @@ extern "C" {
 // Opens the title once the page has brought the save in from the browser's storage.
 EMSCRIPTEN_KEEPALIVE const char* tv_start() {
   app = std::make_unique<tv::App>(tv::Services{dialogs, dice, saves}, tv::gameScreens());
+  session = std::make_unique<tv::Session>(*app);
   app->start();
-  return describe();
+  return changes();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_click(double screen, const char* control) {
-  app->click(static_cast<tv::ScreenId>(screen), control);
-  return describe();
+  session->click(screenOf(screen), control);
+  return changes();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tv_key(double screen, int keyCode, int shift) {
-  app->keyDown(static_cast<tv::ScreenId>(screen), keyCode, shift);
-  return describe();
+// A key pressed in the screen's window: the changes, with "used":false where the game leaves
+// the key to the control that has the focus (a text box types it).
+EMSCRIPTEN_KEEPALIVE const char* tv_key_down(double screen, int code, int modifiers, int repeat) {
+  const bool used = session->keyDown(screenOf(screen), {code, modifiers, repeat != 0});
+  changes();
+  answer.insert(1, used ? "\"used\":true," : "\"used\":false,");
+  return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_key_up(double screen, int code) {
+  session->keyUp(screenOf(screen), code);
+  return changes();
+}
+
+// Space or Enter on a control, or a screen reader's press.
+EMSCRIPTEN_KEEPALIVE const char* tv_activate(double screen, const char* control) {
+  session->activate(screenOf(screen), control);
+  return changes();
+}
+
+// The page moved the focus itself (a pointer press): to the control, or to the window itself
+// where the name is empty. Nothing to draw comes of it.
+EMSCRIPTEN_KEEPALIVE void tv_focus(double screen, const char* control) {
+  session->focusMovedTo(screenOf(screen), control);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_drop(double screen, const char* target, const char* source) {
-  app->drop(static_cast<tv::ScreenId>(screen), target, source);
-  return describe();
+  session->drop(screenOf(screen), target, source);
+  return changes();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_text(double screen, const char* control, const char* text) {
-  app->setText(static_cast<tv::ScreenId>(screen), control, text);
-  return describe();
+  session->setText(screenOf(screen), control, text);
+  return changes();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_close(double screen) {
-  app->closeBox(static_cast<tv::ScreenId>(screen));
-  return describe();
+  session->closeBox(screenOf(screen));
+  return changes();
+}
+
+// Whether a box of the page leaves the key alone: the repeats of a held key answer none.
+EMSCRIPTEN_KEEPALIVE int tv_box_ignores(int code, int repeat) {
+  return tv::ignoresRepeat({code, 0, repeat != 0}, false);
 }
 
 // A save brought in from a file: taken byte for byte when the game can read it, and the game
-// starts again from the title, where Continue resumes it. Answers false for a file the game
-// cannot read, leaving the save as it was.
-EMSCRIPTEN_KEEPALIVE int tv_accept_save(const char* bytes, int size) {
+// starts again from the title, where Continue resumes it. A file the game cannot read is
+// refused with a box, leaving the save as it was.
+EMSCRIPTEN_KEEPALIVE const char* tv_accept_save(const char* bytes, int size) {
   const std::string text(bytes, static_cast<size_t>(size));
-  if (!tv::parseSaveFile(text)) return 0;
-  if (!tv::writeSaveText(kSaveDir, text)) return 0;
-  ++saves->written;
-  app->replaceAll(tv::gameScreens().first);
-  return 1;
+  if (tv::parseSaveFile(text) && tv::writeSaveText(kSaveDir, text)) {
+    ++saves->written;
+    app->replaceAll(tv::gameScreens().first);
+  } else {
+    app->dialogs().message(tv::kLoadFailedText);
+  }
+  return changes();
 }
 
 // From now on the dice show the queued values, then `asDefault`'s value once the queue is empty.
@@ -151,8 +190,9 @@ EMSCRIPTEN_KEEPALIVE int tv_save_count() {
   return saves->written;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tv_screens() {
-  return describe();
+// The page's refusal of a second tab on the save, in the game's words.
+EMSCRIPTEN_KEEPALIVE const char* tv_already_running_text() {
+  return tv::kAlreadyRunningText;
 }
 
 }  // extern "C"

@@ -2,7 +2,9 @@
 # The browser version played in a headless Chromium by real page events: a new game to the first
 # victory (clicks, a pointer drag, key presses), the save downloaded and read by the desktop's
 # scenario runner, a reload that continues, a second tab refused, and a save written by the
-# desktop's code brought in and downloaded again byte for byte.
+# desktop's code brought in and downloaded again byte for byte. Then the keyboard as a player
+# holds it: a held key that answers no box with its repeats, a purchase a screen reader hears
+# with the focus on it, and F1.
 #
 #   browser_test.py SITE_DIR NATIVE_SCENARIO_RUNNER
 #
@@ -115,6 +117,28 @@ class Page:
             ActionChains(self.d).send_keys(key).perform()
         self.idle()
 
+    def shift_tab(self):
+        self.idle()
+        ActionChains(self.d).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.idle()
+
+    def hold_key(self, key, repeats):
+        """Holds a key down as a keyboard does: its first press, `repeats` repeats, its release."""
+        code, key_code, text = HELD_KEYS[key]
+        event = {"key": key, "code": code, "windowsVirtualKeyCode": key_code,
+                 "nativeVirtualKeyCode": key_code}
+        self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyDown", "text": text, **event})
+        for _ in range(repeats):
+            self.d.execute_cdp_cmd("Input.dispatchKeyEvent",
+                                   {"type": "keyDown", "text": text, "autoRepeat": True, **event})
+        self.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", **event})
+
+    def focused(self):
+        return self.d.switch_to.active_element.get_attribute("data-control")
+
+    def spoken(self):
+        return self.d.find_element(By.ID, "spoken").text
+
     def dice(self, *values, default=None):
         for v in values:
             self.d.execute_script("Module._tv_script_dice(arguments[0], 0)", v)
@@ -138,6 +162,9 @@ class Page:
 
 
 ARROW = {37: Keys.ARROW_LEFT, 38: Keys.ARROW_UP, 39: Keys.ARROW_RIGHT, 40: Keys.ARROW_DOWN}
+# A held key's code, key code and the text its press types.
+HELD_KEYS = {"Enter": ("Enter", 13, "\r"), " ": ("Space", 32, " ")}
+NEW_GAME_QUESTION = "新しくキャラクターを作成すると、今までのデータは消えてしまいますがよろしいですか？"
 
 
 class BrowserTest(unittest.TestCase):
@@ -200,7 +227,7 @@ class BrowserTest(unittest.TestCase):
 
         # A new hero from the questionnaire: the game asks before anything is made.
         page.click("ボタンnewgame")
-        page.box("新しくキャラクターを作成すると、今までのデータは消えてしまいますがよろしいですか？", "はい")
+        page.box(NEW_GAME_QUESTION, "はい")
         page.screen("キャラクター作成")
         page.click("右")
         page.click("右")
@@ -246,8 +273,7 @@ class BrowserTest(unittest.TestCase):
         lines = [page.caption(f"メッセージ{n}") for n in range(1, 5)]
         self.assertEqual(spoken.text, "\n".join(line for line in lines if line))
         # The battle opens with the focus on the plain attack.
-        focused = lambda: d.switch_to.active_element.get_attribute("data-control")
-        self.assertEqual(focused(), "普通攻撃")
+        self.assertEqual(page.focused(), "普通攻撃")
 
         # A skill icon dragged with the pointer, another held with Space and put down with 2.
         ActionChains(d).click_and_hold(page.control("剣")).move_by_offset(10, 10).move_to_element(
@@ -256,19 +282,42 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(page.picture("Image1"), "icon_sword")
         ActionChains(d).click(page.control("火")).perform()
         page.last_click = time.monotonic()
-        page.keys(" ", "2")
+        page.keys(" ")
+        # The held icon is marked, and pressed for a screen reader, until it is put down.
+        fire = page.control("火")
+        self.assertIn("held", fire.get_attribute("class").split())
+        self.assertEqual(fire.get_attribute("aria-pressed"), "true")
+        page.keys("2")
         self.assertEqual(page.picture("Image2"), "icon_fire")
         self.assertEqual(page.picture("Image3"), None)
+        self.assertNotIn("held", fire.get_attribute("class").split())
+        self.assertEqual(fire.get_attribute("aria-pressed"), "false")
+        # A screen reader's press picks an icon up as Space does, and Escape puts it back.
+        water = page.control("水")
+        d.execute_script("arguments[0].click()", water)
+        page.idle()
+        self.assertEqual(water.get_attribute("aria-pressed"), "true")
+        page.keys(Keys.ESCAPE)
+        self.assertEqual(water.get_attribute("aria-pressed"), "false")
 
-        # Three plain attacks, as the scenario of the whole episode plays them.
-        page.click("普通攻撃")
+        # Three plain attacks, as the scenario of the whole episode plays them; the first by keys.
+        # Tab goes on row by row, through the drop areas, and round to the plain attack.
+        self.assertEqual(page.focused(), "火")
+        tabbed = []
+        for _ in range(7):
+            page.keys(Keys.TAB)
+            tabbed.append(page.focused())
+        self.assertEqual(tabbed, ["水", "風", "土", "Image1", "Image2", "Image3", "普通攻撃"])
+        page.shift_tab()
+        self.assertEqual(page.focused(), "Image3")
+        page.keys(Keys.TAB, Keys.ENTER)
         self.assertEqual(page.picture("Image1"), None)
         self.assertEqual(page.caption("メッセージ1"), "攻撃対象を選択してください")
         self.assertEqual(spoken.text, "攻撃対象を選択してください")
         # The attack is greyed while a target is chosen: the focus goes on to the first target.
-        self.assertEqual(focused(), "ボタン1")
+        self.assertEqual(page.focused(), "ボタン1")
         page.dice(3)
-        page.click("ボタン1")
+        page.keys(Keys.ENTER)
         self.assertEqual(page.caption("メッセージ2"), "スライムに16ダメージを与えた")
         # The lines of the hero's attack are read out together, in reading order.
         self.assertEqual(spoken.text.split("\n")[:2],
@@ -315,9 +364,9 @@ class BrowserTest(unittest.TestCase):
         page.screen("タイトル")
         page.idle()
         # The title opens with the focus on New Game; one Tab goes on to Continue.
-        self.assertEqual(d.switch_to.active_element.get_attribute("data-control"), "ボタンnewgame")
+        self.assertEqual(page.focused(), "ボタンnewgame")
         page.keys(Keys.TAB)
-        self.assertEqual(d.switch_to.active_element.get_attribute("data-control"), "ボタンcontinue")
+        self.assertEqual(page.focused(), "ボタンcontinue")
         page.keys(Keys.ENTER)
         page.screen("精霊の洞窟")
         page.idle()
@@ -362,6 +411,70 @@ class BrowserTest(unittest.TestCase):
         d.find_element(By.ID, "import-file").send_keys(broken)
         page.box("セーブデータを読み込めませんでした。", "OK")
         self.assertEqual(page.save_bytes(), desktop_bytes)
+
+    def test_keys_held_bought_with_and_for_help(self):
+        d = self.driver
+        saved_dir = os.path.join(self.tmp, "keys")
+        os.mkdir(saved_dir)
+        # A name longer than a new hero's may be, as an older save can hold.
+        long_name = "カイトアレンミナミ"
+        result = run_native(f'file set gold=500 location=1 potionA=5\nfile name "{long_name}"\n',
+                            saved_dir)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        d.get(self.url)
+        page = Page(d)
+        page.screen("タイトル")
+        page.idle()
+        d.find_element(By.ID, "import-file").send_keys(os.path.join(saved_dir, "tv_data"))
+        page.stored()
+        page.idle()
+
+        # New Game held down asks once: the repeats of Enter, and of Space, answer nothing, and
+        # Space let go on the box's はい does not press it.
+        d.execute_script("const show = Module.tvBox; window.boxesShown = 0;"
+                         "Module.tvBox = (...args) => { window.boxesShown += 1;"
+                         " return show(...args); };")
+        for key in ["Enter", " "]:
+            self.assertEqual(page.focused(), "ボタンnewgame")
+            page.hold_key(key, 5)
+            boxes = d.find_elements(By.CSS_SELECTOR, '[role="alertdialog"]')
+            self.assertEqual(len(boxes), 1, key)
+            page.box(NEW_GAME_QUESTION, "いいえ")
+            self.assertEqual(page.front(), "タイトル")
+            self.assertEqual(d.execute_script("return window.boxesShown"), 1, key)
+            d.execute_script("window.boxesShown = 0")
+
+        # In the shop the focus starts on the first potion; Enter held down buys one, and a screen
+        # reader hears the potion's new count from the control that keeps the focus.
+        page.click("ボタンcontinue")
+        page.screen("呪紋師の集落")
+        # The village draws the long name cut, and keeps it whole for its tip and a screen reader.
+        name = page.control("名前")
+        self.assertEqual(name.text, long_name[:7] + "…")
+        self.assertEqual(name.get_attribute("title"), long_name)
+        self.assertEqual(name.get_attribute("aria-label"), long_name)
+        page.click("Image5")
+        self.assertEqual(page.focused(), "薬A")
+        page.hold_key("Enter", 5)
+        page.idle()
+        self.assertEqual(page.caption("薬A個数"), "6")
+        self.assertEqual(page.focused(), "薬A")
+        self.assertEqual(page.spoken(), "回復薬（小）、6個、１０Ｇ")
+        self.assertEqual(page.control("薬A").get_attribute("aria-label"), page.spoken())
+
+        # F1 is the game's, not the browser's: the how-to-play page opens beside the village
+        # with its first topic read out; Escape closes it and the focus is back on the potion.
+        d.execute_script("document.addEventListener('keydown', (event) => {"
+                         " if (event.key === 'F1') window.f1Taken = event.defaultPrevented; });")
+        page.keys(Keys.F1)
+        self.assertTrue(d.execute_script("return window.f1Taken"))
+        self.assertEqual(page.front(), "遊び方")
+        self.assertEqual(page.focused(), "操作")
+        self.assertEqual(page.spoken(), page.caption("本文"))
+        page.keys(Keys.ESCAPE)
+        self.assertFalse(d.find_elements(By.CSS_SELECTOR, '[data-screen="遊び方"]'))
+        self.assertEqual(page.front(), "呪紋師の集落")
+        self.assertEqual(page.focused(), "薬A")
 
 
 if __name__ == "__main__":

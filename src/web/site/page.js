@@ -1,6 +1,7 @@
-// TALVERON's page: draws the game's screens as page elements and sends the player's input to the
-// game (talveron.js). Every window is an element with data-screen, every control one with
-// data-control inside it.
+// TALVERON's page: draws the game's screens as page elements, maps the browser's keys and pointer
+// to the game's input (talveron.js) and tells a screen reader the news the game names. Every
+// window is an element with data-screen, every control one with data-control inside it. The game
+// decides the rest: where the focus goes, what a key does, what is news.
 "use strict";
 
 const SAVE_DIR = "/save";
@@ -8,8 +9,6 @@ const SAVE_FILE = SAVE_DIR + "/tv_data";
 const DOUBLE_CLICK_MS = 500;
 const LOCK_NAME = "talveron-save";
 const LOCK_WAIT_MS = 1000;
-const ALREADY_RUNNING = "このフォルダーではすでにゲームが起動しています。";
-const LOAD_FAILED = "セーブデータを読み込めませんでした。";
 
 const desktop = document.getElementById("desktop");
 const spoken = document.getElementById("spoken");
@@ -45,27 +44,44 @@ function keyCodeOf(event) {
   return NAMED_KEYS[code] || 0;
 }
 
-function shiftStateOf(event) {
+function modifiersOf(event) {
   return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
 }
 
-const isActivationKey = (event) => event.key === " " || event.key === "Enter";
-
 // ---- Talking to the game -----------------------------------------------------------------------
 
-// Runs one event in the game and draws what it left; input that arrives while another event is
-// with the game (a box is open) is dropped, as a modal box drops it on the desktop.
-async function send(name, types, args) {
-  if (busy) return;
+// Runs one event in the game and draws the changes it leaves. Returns them where the game
+// answers at once; null where it waits for the answer to a box first (they are drawn when they
+// come), or where another event is with the game: input that arrives then is dropped, as a modal
+// box drops it on the desktop.
+function send(name, types, args) {
+  if (busy) return null;
   setBusy(true);
+  let answer;
   try {
-    draw(await Module.ccall(name, "string", types, args, {async: true}));
+    answer = Module.ccall(name, "string", types, args);
+  } catch (error) {
+    settle(null);
+    throw error;
+  }
+  if (typeof answer === "string") return settle(answer);
+  answer.then(settle, (error) => {
+    settle(null);
+    throw error;
+  });
+  return null;
+}
+
+// The event has ended: draws what it left and takes input again.
+function settle(json) {
+  try {
+    return json === null ? null : draw(JSON.parse(json));
   } finally {
     eventCount += 1;
     document.body.dataset.events = String(eventCount);
     setBusy(false);
+    keepSaves();
   }
-  keepSaves();
 }
 
 // The page says when the game is between events, for whoever drives it from outside.
@@ -75,11 +91,14 @@ function setBusy(on) {
 }
 
 const click = (id, control) => send("tv_click", ["number", "string"], [id, control]);
-const keyDown = (id, code, shift) => send("tv_key", ["number", "number", "number"], [id, code, shift]);
+const activate = (id, control) => send("tv_activate", ["number", "string"], [id, control]);
 const drop = (id, target, source) =>
   send("tv_drop", ["number", "string", "string"], [id, target, source]);
 const setText = (id, control, text) => send("tv_text", ["number", "string", "string"], [id, control, text]);
 const closeBox = (id) => send("tv_close", ["number"], [id]);
+const keyDown = (id, event) => send("tv_key_down", ["number", "number", "number", "number"],
+                                    [id, keyCodeOf(event), modifiersOf(event), event.repeat ? 1 : 0]);
+const keyUp = (id, event) => send("tv_key_up", ["number", "number"], [id, keyCodeOf(event)]);
 
 // Writes the browser's copy of the save after every event that changed it, one copy after the
 // other; resolves when the latest is written.
@@ -149,6 +168,12 @@ function showBox(text, yesNo) {
     const first = yesNo ? answer("はい", 1) : answer("OK", 1);
     if (yesNo) answer("いいえ", 0);
     box.addEventListener("keydown", (event) => {
+      // The repeats of a held key answer no box: the game says which those are.
+      if (Module._tv_box_ignores(keyCodeOf(event), event.repeat ? 1 : 0)) {
+        event.preventDefault();
+        event.stopPropagation();
+        return;
+      }
       if (event.key === "Escape") close(yesNo ? 0 : 1);
       else if (event.key === "Enter" && !(event.target instanceof HTMLButtonElement)) close(1);
       else if (event.key === "Tab") keepFocusIn(box, event);
@@ -192,64 +217,64 @@ function tellNews(lines) {
   if (lines.length) spoken.replaceChildren(document.createTextNode(lines.join("\n")));
 }
 
-function draw(json) {
-  const state = JSON.parse(json);
-  const news = [];
-  nameLength = state.nameLength;
-  const open = new Set(state.screens.map((s) => s.id));
-  for (const [id, win] of windows) {
-    if (!open.has(id)) {
-      win.element.remove();
-      windows.delete(id);
-    }
+// Draws the changes an event left, tells their news and puts the keyboard's focus where the game
+// says; returns the changes.
+function draw(changes) {
+  for (const id of changes.closed || []) {
+    windows.get(id).element.remove();
+    windows.delete(id);
   }
-  for (const screen of state.screens) {
-    let win = windows.get(screen.id);
-    if (!win) {
-      win = makeWindow(screen);
-      windows.set(screen.id, win);
-    }
-    news.push(...newsIn(win, screen));
-    updateWindow(win, screen);
+  const news = [];
+  for (const w of changes.windows) {
+    if (w.opened) windows.set(w.id, makeWindow(w.id, w.opened));
+    const win = windows.get(w.id);
+    for (const c of w.controls || []) changeControl(win, c, Boolean(w.opened));
+    news.push(...(w.news || []));
+    if ("focus" in w) win.focus = w.focus;
+    if ("held" in w) hold(win, w.held);
   }
   tellNews(news);
-  const front = state.screens.length ? state.screens[state.screens.length - 1].id : null;
+  const last = changes.windows[changes.windows.length - 1];
+  const front = last ? last.id : null;
+  let focusMoved = Boolean(last && "focus" in last);
   if (front !== frontId) {
     frontId = front;
+    focusMoved = true;
     for (const [id, win] of windows) win.element.classList.toggle("front", id === front);
   }
-  if (windows.has(front)) keepKeyboardIn(windows.get(front));
-  if (state.ended) showEnded();
+  if (focusMoved && windows.has(front)) focusIn(windows.get(front));
+  if (changes.ended) showEnded();
+  return changes;
 }
 
-// The window in front has the keyboard. Where no control of it has the focus, or the focused one
-// has hidden or been disabled, the focus goes to the control its screen names for it, else to the
-// first in reading order; a window whose screen takes the keys itself (the cave) keeps none.
-// The page's own buttons and an open box keep the focus they have.
-function keepKeyboardIn(win) {
+// The window in front has the keyboard: its focus goes to the control the game names, or to the
+// window itself. The page's own buttons and an open box keep the focus they have.
+function focusIn(win) {
   const active = document.activeElement;
   if (document.querySelector(".box")) return;
   if (active && active !== document.body && !desktop.contains(active)) return;
-  const focused = focusedControl(win);
-  if (focused && focused.shown && focused.active) return;
-  const target = focusTargetIn(win);
-  if (target) target.focus({preventScroll: true});
-  else if (active && desktop.contains(active)) active.blur();
+  const el = win.focus && win.controls.get(win.focus);
+  const target = el ? (el.input && el.data.kind === "option" ? el.input : el.element) : win.element;
+  target.focus({preventScroll: true});
 }
 
-function focusTargetIn(win) {
-  if (win.screen.keyPreview) return null;
-  const named = win.screen.controls.find((c) => c.focusTarget && takesFocus(c) && c.shown && c.active);
-  if (!named) return tabStops(win)[0] || null;
-  const el = win.controls.get(named.name);
-  return el.input && named.kind === "option" ? el.input : el.element;
+// The focus moved by the browser's own doing (a pointer press, a screen reader): the game hears
+// of it. A press outside every control gives the focus to the window itself.
+function focusMovedIn(win, event) {
+  const control = event.target.closest("[data-control]");
+  if (!control && event.target !== win.element) return;
+  const name = control ? control.dataset.control : "";
+  if (busy || name === (win.focus || "")) return;
+  win.focus = name || null;
+  Module.ccall("tv_focus", null, ["number", "string"], [win.id, name]);
 }
 
-function makeWindow(screen) {
+function makeWindow(id, screen) {
   const element = document.createElement("section");
   element.className = "window";
   element.dataset.screen = screen.name;
   element.setAttribute("aria-label", screen.caption);
+  element.tabIndex = -1;
   const bar = document.createElement("div");
   bar.className = "titlebar";
   const title = document.createElement("span");
@@ -259,7 +284,7 @@ function makeWindow(screen) {
   closer.textContent = "×";
   closer.setAttribute("aria-label", "閉じる");
   closer.tabIndex = -1;
-  closer.addEventListener("click", () => closeBox(screen.id));
+  closer.addEventListener("click", () => closeBox(id));
   bar.append(title, closer);
   const client = document.createElement("div");
   client.className = "client";
@@ -269,30 +294,31 @@ function makeWindow(screen) {
   element.append(bar, client);
   guardNewlyShown(element);
   desktop.append(element);
-  // told: what each message line was when the window last drew it, for telling the news.
-  const win = {id: screen.id, element, client, controls: new Map(), shown: new Map(), told: new Map(),
-               held: "", shiftKept: false, screen};
-  screen.controls.forEach((c, index) => {
-    const parent = c.parent && win.controls.get(c.parent);
-    const el = makeControl(win, c, index);
-    (parent ? parent.element : client).append(el.element);
-    win.controls.set(c.name, el);
-  });
+  const win = {id, element, client, back: screen.back, controls: new Map(), focus: null, held: ""};
   element.addEventListener("keydown", (event) => onKeyDown(win, event));
   element.addEventListener("keyup", (event) => onKeyUp(win, event));
+  element.addEventListener("focusin", (event) => focusMovedIn(win, event));
   return win;
 }
 
-function makeControl(win, c, index) {
+// A control of a window that opens comes with every field that is not empty, false or 0; later
+// changes bring the fields that changed.
+function changeControl(win, changed, opening) {
+  const el = opening ? makeControl(win, changed) : win.controls.get(changed.name);
+  Object.assign(el.data, changed);
+  applyControl(win, el, changed);
+  if (!opening && changed.shown) guardNewlyShown(el.element);
+}
+
+function makeControl(win, c) {
+  const index = win.controls.size;
   let element;
   let input = null;
   switch (c.kind) {
     case "button":
       element = document.createElement("button");
       element.type = "button";
-      element.addEventListener("click", (event) => {
-        if (!pressTooSoon(element) || event.detail === 0) click(win.id, c.name);
-      });
+      element.addEventListener("click", (event) => pressed(win, c.name, element, event));
       break;
     case "option":
       element = document.createElement("label");
@@ -302,7 +328,7 @@ function makeControl(win, c, index) {
       input.addEventListener("click", (event) => {
         // The game decides which option is chosen.
         event.preventDefault();
-        if (!pressTooSoon(element) || event.detail === 0) click(win.id, c.name);
+        pressed(win, c.name, element, event);
       });
       element.append(input, document.createElement("span"));
       break;
@@ -334,57 +360,26 @@ function makeControl(win, c, index) {
       if (c.kind === "picture") element.append(document.createElement("img"));
       if (c.kind !== "rectangle") element.append(document.createElement("span"));
       element.addEventListener("click", (event) => {
-        if (dragMoved || !element.classList.contains("takes-clicks")) return;
-        if (!pressTooSoon(element) || event.detail === 0) click(win.id, c.name);
+        if (dragMoved || (event.detail !== 0 && !el.data.clickable)) return;
+        pressed(win, c.name, element, event);
       });
-      element.addEventListener("pointerdown", (event) => startDrag(win, c.name, element, event));
+      element.addEventListener("pointerdown", (event) => startDrag(win, el, event));
   }
   element.classList.add("control", c.kind);
   element.dataset.control = c.name;
   element.style.zIndex = String(index + 1);
-  return {element, input, last: null};
+  const parent = c.parent && win.controls.get(c.parent);
+  (parent ? parent.element : win.client).append(element);
+  const el = {element, input, data: {}};
+  win.controls.set(c.name, el);
+  return el;
 }
 
-// The message lines of a screen that showed, changed or were said again since the window last
-// drew it, in reading order; a window that opens tells the lines it opens with.
-function newsIn(win, screen) {
-  const lines = [];
-  for (const c of screen.controls) {
-    if (!c.announced) continue;
-    const last = win.told.get(c.name);
-    const tells = c.shown && c.caption &&
-        (!last || !last.shown || last.caption !== c.caption || last.said !== c.said);
-    if (tells) lines.push(c.caption);
-    win.told.set(c.name, {shown: c.shown, caption: c.caption, said: c.said});
-  }
-  return lines;
-}
-
-function updateWindow(win, screen) {
-  win.screen = screen;
-  const wasShown = new Map(win.shown);
-  for (const c of screen.controls) {
-    const el = win.controls.get(c.name);
-    if (!el) continue;
-    const key = JSON.stringify(c);
-    if (el.last !== key) {
-      applyControl(win, screen, c, el);
-      el.last = key;
-    }
-    win.shown.set(c.name, c.shown);
-    if (c.shown && wasShown.get(c.name) === false) guardNewlyShown(el.element);
-  }
-  if (win.held) {
-    const icon = screen.controls.find((c) => c.name === win.held);
-    if (!icon || !icon.draggable || !icon.shown || !icon.active) hold(win, "");
-  }
-}
-
-// A hero's name longer than a name may be now (kept in an older save) is drawn cut to fit.
-let nameLength = 8;
-function withNameCut(caption, heroName) {
-  if (heroName.length <= nameLength) return caption;
-  return caption.split(heroName).join(heroName.slice(0, nameLength - 1) + "…");
+// A click from the pointer clicks the control; one from a screen reader, or that the browser
+// makes of a key, does what Space does there.
+function pressed(win, name, element, event) {
+  if (event.detail === 0) activate(win.id, name);
+  else if (!pressTooSoon(element)) click(win.id, name);
 }
 
 // Half way from the text colour to what lies behind, as a disabled control draws its text.
@@ -395,24 +390,8 @@ function greyed(fore, back) {
   return "rgb(" + f.map((v, i) => Math.floor((v + b[i]) / 2)).join(",") + ")";
 }
 
-function spokenName(c) {
-  return c.spoken || c.caption || c.tip;
-}
-
-function takesFocus(c) {
-  switch (c.kind) {
-    case "label":
-    case "picture":
-      return c.clickable || c.draggable || c.dropTarget;
-    case "frame":
-    case "rectangle":
-      return false;
-    default:
-      return true;
-  }
-}
-
-function applyControl(win, screen, c, el) {
+function applyControl(win, el, changed) {
+  const c = el.data;
   const e = el.element;
   const [left, top, width, height] = c.rect;
   e.style.left = left + "px";
@@ -424,44 +403,41 @@ function applyControl(win, screen, c, el) {
     e.style.width = width + "px";
     e.style.height = height + "px";
   }
-  e.classList.toggle("sized", c.autoSize);
-  e.hidden = !c.visible;
+  e.classList.toggle("sized", Boolean(c.autoSize));
+  e.hidden = !c.shown;
   e.style.fontFamily = '"' + c.font + '", sans-serif';
   e.style.fontSize = c.points + "pt";
   e.style.fontWeight = c.bold ? "bold" : "normal";
   e.style.textAlign = c.align;
-  e.style.color = c.fore ? (c.active ? c.fore : greyed(c.fore, c.back || screen.back)) : "";
+  e.style.color = c.fore ? (c.active ? c.fore : greyed(c.fore, c.back || win.back)) : "";
   e.style.backgroundColor = c.kind === "rectangle" || c.back ? c.back || "" : "transparent";
-  e.title = c.tip;
-  const name = spokenName(c);
-  if (name) e.setAttribute("aria-label", name);
+  e.title = c.tip || c.whole || "";
+  if (c.spoken) e.setAttribute("aria-label", c.spoken);
   else e.removeAttribute("aria-label");
-  const focusable = takesFocus(c);
+  const caption = c.caption || "";
   switch (c.kind) {
     case "button":
-      e.textContent = c.caption;
-      e.disabled = !c.enabled;
+      e.textContent = caption;
+      e.disabled = !c.active;
       break;
     case "option":
-      e.lastChild.textContent = c.caption;
-      el.input.checked = c.selected;
-      el.input.disabled = !c.enabled;
+      e.lastChild.textContent = caption;
+      el.input.checked = Boolean(c.selected);
+      el.input.disabled = !c.active;
       break;
     case "textbox":
     case "combobox":
-      if (e.value !== c.caption) e.value = c.caption;
-      e.disabled = !c.enabled;
-      if (e.list_) e.list_.replaceChildren(...c.items.map((item) => new Option(item)));
+      if ("caption" in changed && e.value !== caption) e.value = caption;
+      e.disabled = !c.active;
+      if (e.list_) e.list_.replaceChildren(...(c.items || []).map((item) => new Option(item)));
       break;
     case "frame":
-      e.firstChild.textContent = c.caption;
+      e.firstChild.textContent = caption;
       break;
     case "rectangle":
       break;
     default: {
-      const text = withNameCut(c.caption, screen.heroName);
-      e.lastChild.textContent = text;
-      if (!c.tip && text !== c.caption) e.title = c.caption;
+      e.lastChild.textContent = caption;
       if (c.kind === "picture") {
         const img = e.firstChild;
         const src = c.picture ? "pictures/" + c.picture + ".svg" : "";
@@ -471,9 +447,9 @@ function applyControl(win, screen, c, el) {
           img.alt = "";
         }
       }
-      e.classList.toggle("takes-clicks", c.clickable);
-      e.classList.toggle("drags", c.draggable);
-      if (focusable) {
+      e.classList.toggle("takes-clicks", Boolean(c.clickable));
+      e.classList.toggle("drags", Boolean(c.draggable));
+      if (c.focus) {
         e.setAttribute("role", "button");
         e.tabIndex = 0;
       } else {
@@ -481,158 +457,49 @@ function applyControl(win, screen, c, el) {
         e.removeAttribute("tabindex");
       }
       e.setAttribute("aria-disabled", String(!c.active));
+      showHeld(win, el);
     }
   }
+}
+
+// An icon held from the keyboard is marked, and a screen reader hears it pressed.
+function hold(win, name) {
+  const was = win.controls.get(win.held);
+  win.held = name;
+  if (was) showHeld(win, was);
+  if (name) showHeld(win, win.controls.get(name));
+}
+
+function showHeld(win, el) {
+  const held = win.held === el.element.dataset.control;
+  el.element.classList.toggle("held", held);
+  if (el.data.draggable) el.element.setAttribute("aria-pressed", String(held));
+  else el.element.removeAttribute("aria-pressed");
 }
 
 // ---- Keyboard ----------------------------------------------------------------------------------
 
-// The controls Tab visits, row by row from the top and left to right within a row: a control
-// joins the row of the row's first control while its top lies in that control's upper half.
-function tabStops(win) {
-  const places = [];
-  for (const c of win.screen.controls) {
-    if (!takesFocus(c) || !c.shown || !c.active) continue;
-    let outer = c;
-    while (outer.parent) outer = win.screen.controls.find((p) => p.name === outer.parent) || {};
-    const el = win.controls.get(c.name);
-    places.push({element: el.input && c.kind === "option" ? el.input : el.element,
-                 top: outer.rect[1], left: outer.rect[0], height: outer.rect[3]});
-  }
-  const sorted = places.map((p, i) => [p, i]).sort(([a, i], [b, j]) =>
-    a.top - b.top || a.left - b.left || i - j).map(([p]) => p);
-  const order = [];
-  for (let start = 0; start < sorted.length;) {
-    const rowEnd = sorted[start].top + Math.max(1, Math.floor(sorted[start].height / 2));
-    let end = start + 1;
-    while (end < sorted.length && sorted[end].top < rowEnd) ++end;
-    order.push(...sorted.slice(start, end).sort((a, b) => a.left - b.left));
-    start = end;
-  }
-  return order.map((p) => p.element);
-}
-
-function moveFocus(win, backwards) {
-  const stops = tabStops(win);
-  if (!stops.length) return;
-  const at = stops.findIndex((s) => s === document.activeElement || s.contains(document.activeElement));
-  const next = at < 0 ? (backwards ? stops.length - 1 : 0)
-                      : (at + (backwards ? -1 : 1) + stops.length) % stops.length;
-  stops[next].focus();
-}
-
-// The control that has the focus in this window, or null.
-function focusedControl(win) {
-  const active = document.activeElement;
-  const element = active && active.closest("[data-control]");
-  if (!element || !win.client.contains(element)) return null;
-  return win.screen.controls.find((c) => c.name === element.dataset.control) || null;
-}
-
-function typesText(c) {
-  return c.kind === "textbox" || c.kind === "combobox";
-}
-
+// Every key goes to the game; where it leaves the key to the focused control (a text box types
+// it), the browser does what it does with it. Keys that an input method is composing with are the
+// input method's.
 function onKeyDown(win, event) {
-  if (busy || event.target.closest(".box")) return;
-  const focused = focusedControl(win);
-  if (event.key === "Tab") {
-    win.shiftKept = false;
-    moveFocus(win, event.shiftKey);
-    event.preventDefault();
-    return;
-  }
-  if (win.screen.keyPreview && routeToScreen(win, event, focused)) {
-    event.preventDefault();
-    return;
-  }
-  if (focused && isActivationKey(event) && !typesText(focused)) {
-    event.preventDefault();
-    activate(win, focused);
-    return;
-  }
-  if (win.held) {
-    if (event.key === "Escape") {
-      hold(win, "");
-      event.preventDefault();
-      return;
-    }
-    const n = /^[1-9]$/.test(event.key) ? Number(event.key) : 0;
-    const area = n ? dropAreas(win)[n - 1] : null;
-    if (area) {
-      event.preventDefault();
-      dropHeld(win, area.name);
-      return;
-    }
-  }
-  const enter = event.key === "Enter";
-  if (enter || event.key === "Escape") {
-    const button = win.screen.controls.find((c) => c.kind === "button" &&
-        (enter ? c.enterKey : c.escapeKey) && c.shown && c.active);
-    if (button) {
-      event.preventDefault();
-      click(win.id, button.name);
-    }
-  }
-}
-
-// For a screen that sees keys first (the cave): sends the key to it, keeping a Shift pressed
-// while a control has the focus until the next key shows what it was for. Returns whether the
-// screen took the key (the window then does nothing more with it).
-function routeToScreen(win, event, focused) {
-  const shiftWaiting = win.shiftKept;
-  win.shiftKept = false;
-  if (event.key === "Shift" && focused) {
-    win.shiftKept = true;
-    return false;
-  }
-  const toScreen = !(isActivationKey(event) && focused);
-  const id = win.id;
-  (async () => {
-    if (shiftWaiting) await keyDown(id, 16, 1);
-    if (toScreen) await keyDown(id, keyCodeOf(event), shiftStateOf(event));
-  })();
-  return toScreen;
+  if (busy || event.isComposing) return;
+  const changes = keyDown(win.id, event);
+  if (!changes || changes.used) event.preventDefault();
 }
 
 function onKeyUp(win, event) {
-  if (event.key === "Shift" && win.shiftKept) {
-    win.shiftKept = false;
-    keyDown(win.id, 16, 1);
-  }
-}
-
-function activate(win, c) {
-  if (c.draggable) hold(win, win.held === c.name ? "" : c.name);
-  else if (c.dropTarget && win.held) dropHeld(win, c.name);
-  else click(win.id, c.name);
-}
-
-function hold(win, name) {
-  if (win.held) win.controls.get(win.held)?.element.classList.remove("held");
-  win.held = name;
-  if (name) win.controls.get(name).element.classList.add("held");
-}
-
-function dropHeld(win, target) {
-  const source = win.held;
-  hold(win, "");
-  drop(win.id, target, source);
-}
-
-function dropAreas(win) {
-  return tabStops(win).map((element) => element.closest("[data-control]").dataset.control)
-      .map((name) => win.screen.controls.find((c) => c.name === name))
-      .filter((c) => c.dropTarget);
+  if (!event.isComposing) keyUp(win.id, event);
 }
 
 // ---- Dragging the icons with the pointer (mouse, pen or touch) -----------------------------------
 
 let dragMoved = false;
 
-function startDrag(win, name, element, event) {
-  const c = win.screen.controls.find((x) => x.name === name);
-  if (!c || !c.draggable || !c.shown || !c.active || event.button !== 0) return;
+function startDrag(win, el, event) {
+  const c = el.data;
+  const element = el.element;
+  if (!c.draggable || !c.shown || !c.active || event.button !== 0) return;
   const startX = event.clientX;
   const startY = event.clientY;
   let ghost = null;
@@ -662,8 +529,8 @@ function startDrag(win, name, element, event) {
     const under = e.type === "pointerup" && document.elementFromPoint(e.clientX, e.clientY);
     const target = under && under.closest("[data-control]");
     if (target && win.client.contains(target)) {
-      const t = win.screen.controls.find((x) => x.name === target.dataset.control);
-      if (t && t.dropTarget) drop(win.id, t.name, name);
+      const t = win.controls.get(target.dataset.control).data;
+      if (t.dropTarget) drop(win.id, t.name, c.name);
     }
     // The click that follows the release belongs to the drag.
     setTimeout(() => { dragMoved = false; }, 0);
@@ -676,7 +543,7 @@ function startDrag(win, name, element, event) {
 document.addEventListener("pointerdown", () => { lastPress = performance.now(); }, true);
 document.addEventListener("pointerup", () => { lastPress = performance.now(); }, true);
 
-// Keys pressed while no control has the focus go to the window in front.
+// Keys pressed while nothing has the focus go to the window in front.
 for (const type of ["keydown", "keyup"]) {
   document.addEventListener(type, (event) => {
     if (event.target !== document.body && event.target !== document.documentElement) return;
@@ -703,26 +570,24 @@ importButton.addEventListener("click", () => {
   if (!busy) importFile.click();
 });
 
+// A file the game cannot read brings up the game's own box and changes nothing.
 importFile.addEventListener("change", async () => {
   const file = importFile.files[0];
   importFile.value = "";
   if (!file || busy) return;
   const bytes = new Uint8Array(await file.arrayBuffer());
   setBusy(true);
-  let accepted = false;
+  const at = Module._malloc(bytes.length || 1);
   try {
-    const at = Module._malloc(bytes.length || 1);
     HEAPU8.set(bytes, at);
     // Asynchronous: the file's flush to disk waits for the browser's storage.
-    accepted = await Module.ccall("tv_accept_save", "number", ["number", "number"],
-                                  [at, bytes.length], {async: true}) === 1;
-    Module._free(at);
-    if (accepted) draw(Module.ccall("tv_screens", "string", [], []));
+    draw(JSON.parse(await Module.ccall("tv_accept_save", "string", ["number", "number"],
+                                       [at, bytes.length], {async: true})));
   } finally {
+    Module._free(at);
     setBusy(false);
   }
-  if (accepted) await keepSaves();
-  else await showBox(LOAD_FAILED, false);
+  await keepSaves();
 });
 
 // ---- Starting --------------------------------------------------------------------------------------
@@ -747,7 +612,7 @@ async function startGame() {
   importButton.disabled = false;
   setBusy(true);
   try {
-    draw(await Module.ccall("tv_start", "string", [], [], {async: true}));
+    draw(JSON.parse(await Module.ccall("tv_start", "string", [], [], {async: true})));
   } finally {
     setBusy(false);
   }
@@ -769,11 +634,11 @@ function startWhenAlone() {
     startGame();
     // Held for as long as the page is open.
     return new Promise(() => {});
-  }).catch(() => showBox(ALREADY_RUNNING, false));
+  }).catch(() => showBox(Module.ccall("tv_already_running_text", "string", [], []), false));
 }
 
 var Module = {
-  tvDraw: draw,
+  tvDraw: (json) => draw(JSON.parse(json)),
   tvBox: showBox,
   onRuntimeInitialized: startWhenAlone,
 };

@@ -132,14 +132,7 @@ void Desktop::takeUpdate() {
       unshown_.push_back(change.screen);
       continue;
     }
-    WindowUpdate& waiting = pending_[change.screen];
-    for (std::string& line : change.news) waiting.news.push_back(std::move(line));
-    if (change.focusMoved) {
-      waiting.focusMoved = true;
-      waiting.focus = change.focus;
-      waiting.focusByTab = change.focusByTab;
-    }
-    waiting.heldChanged |= change.heldChanged;
+    pending_[change.screen] = std::move(change);
   }
 }
 
@@ -217,17 +210,13 @@ void Desktop::sync() {
   }
   for (const auto& screen : app_.screens()) {
     ScreenWindow& window = *windows_.at(screen->id());
-    const bool unshown =
-        std::find(unshown_.begin(), unshown_.end(), screen->id()) != unshown_.end();
-    // A window built before the event's end has changes of its own since; one built just now
-    // has none.
+    // Every window but one built just now has what it is to do waiting, a window built in the
+    // middle of the event too.
     if (const auto waiting = pending_.find(screen->id()); waiting != pending_.end()) {
       window.refresh(*screen, waiting->second);
       pending_.erase(waiting);
-    } else if (!unshown) {
-      window.refresh(*screen, {});
     }
-    if (unshown) {
+    if (std::find(unshown_.begin(), unshown_.end(), screen->id()) != unshown_.end()) {
       place(window, left);
       window.show();
     }

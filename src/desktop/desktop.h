@@ -76,7 +76,7 @@ class Desktop : public QObject {
   // stood, else in the middle of the screen.
   void place(ScreenWindow& window, const std::optional<Place>& previous) const;
   // Takes the session's update: builds the windows of new screens, hidden, and keeps what the
-  // others are to do until they are refreshed.
+  // others are to do until they are refreshed, right after.
   void takeUpdate();
   // A key press or release in a screen's window, given to the session; whether it was used.
   bool keyFor(ScreenWindow& window, const QKeyEvent& key);

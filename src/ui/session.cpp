@@ -173,6 +173,7 @@ Update Session::update() {
 
 void Session::open(const Screen& screen, Window& window, WindowUpdate& report) {
   report.opened = true;
+  window.told.resize(screen.controls().size());
   report.news = newsIn(screen, window);
   // A screen that takes the keys itself (the cave, whose cursor keys walk) opens with no control
   // focused, so that its keys act as they always have until Tab is pressed.

@@ -86,7 +86,7 @@ class Session {
     bool focusMoved = false;
     bool focusByTab = false;
     bool heldChanged = false;
-    std::map<size_t, Told> told;
+    std::vector<Told> told;  // by control, in the order of the table
   };
 
   Window* windowOf(ScreenId id);

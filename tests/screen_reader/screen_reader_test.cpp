@@ -4,8 +4,9 @@
 // reader's commands make them. Every message line that appears must be spoken, once and in
 // order, within the time a player can wait for; the windows must be frames; the pictures that act
 // must be buttons with a press action; a plain attack turn must take four keys from the window's
-// opening. In the village the temple's same thanks for two gifts must be spoken twice. The hero's
-// name must be read whole. The dice are scripted.
+// opening. In the village the temple's same thanks for two gifts must be spoken twice, and a
+// potion bought from the keyboard must be spoken with its new count. The hero's name must be read
+// whole. The dice are scripted.
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
@@ -81,6 +82,7 @@ class ScreenReaderTest : public QObject {
   void initTestCase();
   void aBattleIsFollowedByEar();
   void theSameReplyTwiceIsSpokenTwice();
+  void aBoughtPotionsNewCountIsSpoken();
   void theHerosNameIsReadWhole();
   void cleanupTestCase();
 
@@ -88,7 +90,7 @@ class ScreenReaderTest : public QObject {
   // A new game on the desktop, over the save in the test's folder.
   void startGame();
   // Presses keys (xdotool key names) one after another, counting them.
-  void press(const QString& keys);
+  void press(const QString& keys, const char* screen = "戦闘");
   // Runs a program to its end with this program's events running: the screen reader asks this
   // program questions meanwhile. Returns its output, or fails the test.
   QStringList run(const QString& program, const QStringList& arguments);
@@ -178,8 +180,8 @@ void ScreenReaderTest::cleanupTestCase() {
         delaysMs_[delaysMs_.size() / 2], delaysMs_.back(), qlonglong(delaysMs_.size()));
 }
 
-void ScreenReaderTest::press(const QString& keys) {
-  QWidget* window = desktop_->windowOf("戦闘");
+void ScreenReaderTest::press(const QString& keys, const char* screen) {
+  QWidget* window = desktop_->windowOf(screen);
   QVERIFY(window);
   if (!window->isActiveWindow()) {
     run("xdotool", {"windowfocus", "--sync", QString::number(window->winId())});
@@ -423,6 +425,26 @@ void ScreenReaderTest::theSameReplyTwiceIsSpokenTwice() {
   QCOMPARE(reply(), thanks);
   replySpoken(donate, "a gift with the gold gone");
   replySpoken(donate, "another gift with the gold gone");
+  desktop_.reset();
+  app_.reset();
+}
+
+void ScreenReaderTest::aBoughtPotionsNewCountIsSpoken() {
+  tv::GameState hero;
+  hero.heroName = "アレン";
+  hero.set(tv::slot::gold, 200);
+  hero.set(tv::slot::potionA, 2);
+  QVERIFY(tv::saveGame(folder_.path().toStdString(), hero, [](int) { return 1; }));
+  startGame();
+  app_->replaceAll("呪紋師の集落");
+  desktop_->sync();
+  VERIFY_SOON(desktop_->windowOf("呪紋師の集落")->isActiveWindow());
+  // The shop opens on its first potion; Space buys one, and the focused potion says its count.
+  pressThroughAtspi("道具屋");
+  expectFocusOn("薬A");
+  const qint64 offset = QFileInfo(speechLog_).size();
+  press("space", "呪紋師の集落");
+  expectSaid({"回復薬（小）、3個、１０Ｇ"}, offset, "a potion bought");
   desktop_.reset();
   app_.reset();
 }

@@ -144,28 +144,26 @@ void Session::focusMovedTo(ScreenId id, std::string_view name) {
 
 Update Session::update() {
   Update update;
-  for (auto it = windows_.begin(); it != windows_.end();) {
-    if (app_.find(it->first)) {
-      ++it;
-    } else {
-      update.closed.push_back(it->first);
-      it = windows_.erase(it);
-    }
-  }
+  std::erase_if(windows_, [&](const Window& window) {
+    if (app_.find(window.screen)) return false;
+    update.closed.push_back(window.screen);
+    return true;
+  });
   for (const auto& screen : app_.screens()) {
     WindowUpdate& report = update.windows.emplace_back();
     report.screen = screen->id();
-    const auto [it, isNew] = windows_.try_emplace(screen->id());
-    if (isNew) {
-      open(*screen, it->second, report);
+    Window* window = windowOf(screen->id());
+    if (window) {
+      follow(*screen, *window, report);
     } else {
-      follow(*screen, it->second, report);
+      window = &windows_.emplace_back();
+      window->screen = screen->id();
+      open(*screen, *window, report);
     }
-    Window& window = it->second;
-    report.focusMoved = std::exchange(window.focusMoved, false);
-    report.focusByTab = std::exchange(window.focusByTab, false);
-    report.focus = window.focus;
-    report.heldChanged = std::exchange(window.heldChanged, false);
+    report.focusMoved = std::exchange(window->focusMoved, false);
+    report.focusByTab = std::exchange(window->focusByTab, false);
+    report.focus = window->focus;
+    report.heldChanged = std::exchange(window->heldChanged, false);
   }
   update.ended = app_.ended();
   return update;
@@ -344,13 +342,13 @@ const std::string& Session::held(ScreenId screen) const {
 }
 
 Session::Window* Session::windowOf(ScreenId id) {
-  const auto it = windows_.find(id);
-  return it == windows_.end() ? nullptr : &it->second;
+  return const_cast<Window*>(static_cast<const Session&>(*this).windowOf(id));
 }
 
 const Session::Window* Session::windowOf(ScreenId id) const {
-  const auto it = windows_.find(id);
-  return it == windows_.end() ? nullptr : &it->second;
+  const auto it = std::find_if(windows_.begin(), windows_.end(),
+                               [id](const Window& window) { return window.screen == id; });
+  return it == windows_.end() ? nullptr : &*it;
 }
 
 }  // namespace tv

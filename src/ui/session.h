@@ -5,7 +5,6 @@
 // go on to the application.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +78,7 @@ class Session {
     int said = 0;
   };
   struct Window {
+    ScreenId screen = 0;
     std::optional<size_t> focus;
     std::string focusName;  // what the focused control was last named
     std::string held;
@@ -109,7 +109,7 @@ class Session {
   std::optional<size_t> focusTarget(const Screen& screen) const;
 
   App& app_;
-  std::map<ScreenId, Window> windows_;
+  std::vector<Window> windows_;  // the open screens' (a few at most)
 };
 
 }  // namespace tv

@@ -1,5 +1,6 @@
 #include "web/screen_json.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -101,8 +102,9 @@ bool empty(const std::string& value) {
   return value == "\"\"" || value == "false" || value == "0" || value == "[]" || value == "null";
 }
 
-ControlFields fieldsOf(const Screen& screen, const Control& c,
+ControlFields fieldsOf(const Screen& screen, const DrawnControl& drawn,
                        const std::optional<HeroNameCut>& name) {
+  const Control& c = drawn.control;
   ControlFields f;
   f[kKindField] = kindName(c.kind);
   f[kParentField] = jsonString(c.parent);
@@ -129,8 +131,8 @@ ControlFields fieldsOf(const Screen& screen, const Control& c,
   f[kForeField] = color(c.fore);
   f[kBackField] = color(c.back);
   f[kAlignField] = alignName(c.align);
-  f[kShownField] = flag(screen.isShown(c));
-  f[kActiveField] = flag(screen.isActive(c));
+  f[kShownField] = flag(drawn.shown);
+  f[kActiveField] = flag(drawn.active);
   f[kSelectedField] = flag(c.selected);
   f[kAutoSizeField] = flag(c.autoSize);
   f[kDraggableField] = flag(c.draggable);
@@ -177,7 +179,7 @@ std::string PageCopy::changes(Session& session, const Update& update) {
     for (size_t i = 0; i < update.closed.size(); ++i) {
       if (i) out += ',';
       out += std::to_string(update.closed[i]);
-      sent_.erase(update.closed[i]);
+      std::erase_if(sent_, [&](const Sent& s) { return s.screen == update.closed[i]; });
     }
     out += "],";
   }
@@ -204,27 +206,47 @@ std::string PageCopy::changes(Session& session, const Update& update) {
 }
 
 void PageCopy::appendControls(std::string& out, const Screen& screen, bool opened) {
-  std::optional<HeroNameCut> name;
-  if (screen.record()) name.emplace(screen.record()->heroName);
+  const SharedText heroName = screen.record() ? screen.record()->heroName : SharedText();
+  const auto cutOf = [](const SharedText& name) {
+    return name.empty() ? std::nullopt : std::optional<HeroNameCut>(name);
+  };
   const std::vector<Control>& controls = screen.controls();
-  std::vector<ControlFields>& sent = sent_[screen.id()];
-  if (opened) sent.assign(controls.size(), ControlFields());
+  if (opened) sent_.push_back({screen.id(), heroName, std::vector<DrawnControl>(controls.size())});
+  Sent& sent = *std::find_if(sent_.begin(), sent_.end(),
+                             [&](const Sent& s) { return s.screen == screen.id(); });
+  // A new name draws every caption that holds it anew.
+  const bool renamed = !(sent.heroName == heroName);
+  const std::optional<HeroNameCut> nameNow = cutOf(heroName);
+  std::optional<HeroNameCut> nameSent;
+  if (!opened) nameSent = cutOf(sent.heroName);
   bool first = true;
   for (size_t i = 0; i < controls.size(); ++i) {
-    ControlFields now = fieldsOf(screen, controls[i], name);
-    std::string fields;
-    for (size_t f = 0; f < kControlFieldCount; ++f) {
-      if (opened ? !empty(now[f]) : now[f] != sent[i][f]) appendField(fields, f, now[f]);
+    DrawnControl& was = sent.controls[i];
+    const Control& c = controls[i];
+    const bool shown = screen.isShown(c);
+    const bool active = screen.isActive(c);
+    // Most controls are as they were: nothing of them is written.
+    if (!opened && !renamed && c == was.control && shown == was.shown && active == was.active) {
+      continue;
     }
-    sent[i] = std::move(now);
-    if (!opened && fields.empty()) continue;
+    DrawnControl now{c, shown, active};
+    const ControlFields fields = fieldsOf(screen, now, nameNow);
+    ControlFields before;
+    if (!opened) before = fieldsOf(screen, was, nameSent);
+    std::string changed;
+    for (size_t f = 0; f < kControlFieldCount; ++f) {
+      if (opened ? !empty(fields[f]) : fields[f] != before[f]) appendField(changed, f, fields[f]);
+    }
+    was = std::move(now);
+    if (!opened && changed.empty()) continue;
     out += first ? ",\"controls\":[" : ",";
     first = false;
     out += "{\"name\":";
-    appendString(out, controls[i].name);
-    out += fields;
+    appendString(out, c.name);
+    out += changed;
     out += '}';
   }
+  sent.heroName = heroName;
   if (!first) out += ']';
 }
 

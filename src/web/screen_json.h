@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +45,14 @@ enum ControlField : size_t {
 // Each field's JSON value.
 using ControlFields = std::array<std::string, kControlFieldCount>;
 
+// A control as the page was last sent it: its table entry, and whether it was shown and
+// reacted to input then.
+struct DrawnControl {
+  Control control;
+  bool shown = false;
+  bool active = false;
+};
+
 class PageCopy {
  public:
   // The update as the page takes it, each part only where there is one:
@@ -63,7 +70,14 @@ class PageCopy {
   // The screen's controls for "controls": every one where it opened, else those that changed.
   void appendControls(std::string& out, const Screen& screen, bool opened);
 
-  std::map<ScreenId, std::vector<ControlFields>> sent_;  // by screen, in the order of its table
+  // What was sent of each open screen: the hero's name its captions were drawn with, and its
+  // controls, in the order of its table.
+  struct Sent {
+    ScreenId screen;
+    SharedText heroName;
+    std::vector<DrawnControl> controls;
+  };
+  std::vector<Sent> sent_;
 };
 
 }  // namespace tv::web

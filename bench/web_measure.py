@@ -137,7 +137,7 @@ def main():
         print(f"time to the title: {t:.0f} ms; five lines of text: {r:.0f} ms ({t / r:.2f} x)")
         print(f"memory at the title: JavaScript heap {memory[0] / 2**20:.1f} MB,"
               f" WebAssembly memory {memory[1] / 2**20:.0f} MB")
-        print(f"battle turn in the browser (four clicks, drawn): {turn * 1000:.0f} us")
+        print(f"battle turn in the browser (four clicks, drawn): {turn * 1000:.1f} ms")
         bench = subprocess.run([os.path.join(NATIVE, "talveron-bench"),
                                 "--benchmark_filter=BM_BattleTurn$"], capture_output=True,
                                text=True)

@@ -240,6 +240,11 @@ class BrowserTest(unittest.TestCase):
             self.assertEqual(box.get_attribute("value"), text)
         page.click("裕福")
         page.click("貯蓄")
+        # The options show the answers the hero gets, not the ones the page started with.
+        def chosen(name):
+            return page.control(name).find_element(By.TAG_NAME, "input").is_selected()
+        self.assertEqual([chosen(n) for n in ["支配", "裕福", "鍛錬", "貯蓄"]],
+                         [False, True, False, True])
         page.click("決定")
         page.box("正常に保存されました", "OK")
 

@@ -326,9 +326,12 @@ function makeControl(win, c) {
       input.type = "radio";
       input.name = win.id + ":" + (c.parent || "");
       input.addEventListener("click", (event) => {
-        // The game decides which option is chosen.
-        event.preventDefault();
         pressed(win, c.name, element, event);
+        // The game decides which option is chosen: the browser's own choice, made before the
+        // click, gives way to it (a click the game does not take changes nothing).
+        for (const other of win.controls.values()) {
+          if (other.data.kind === "option") other.input.checked = Boolean(other.data.selected);
+        }
       });
       element.append(input, document.createElement("span"));
       break;

@@ -1,5 +1,6 @@
 #include "desktop/desktop.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 
 #include "desktop/editable_list.h"
 #include "desktop/key_codes.h"
+#include "desktop/message_boxes.h"
 #include "desktop/screen_window.h"
 #include "desktop/window_place.h"
 #include "ui/play_rules.h"
@@ -22,13 +24,25 @@ bool typesInto(const QObject* receiver) {
   return qobject_cast<const QLineEdit*>(receiver) || dynamic_cast<const EditableList*>(receiver);
 }
 
-KeyPress pressOf(const QKeyEvent& key) {
-  // Shift+Tab arrives as a key of its own, whether or not the Shift is among the modifiers.
-  const int shift = key.key() == Qt::Key_Backtab ? kShiftHeld : 0;
-  return {keyCodeFor(key.key()), shiftStateFor(key.modifiers()) | shift, key.isAutoRepeat()};
+// Adds what a window is still to do since it last took an update.
+void addTo(WindowUpdate& waiting, WindowUpdate&& change) {
+  waiting.news.insert(waiting.news.end(), std::make_move_iterator(change.news.begin()),
+                      std::make_move_iterator(change.news.end()));
+  if (change.focusMoved) {
+    waiting.focusMoved = true;
+    waiting.focusByTab = change.focusByTab;
+  }
+  waiting.focus = change.focus;
+  waiting.heldChanged = waiting.heldChanged || change.heldChanged;
 }
 
 }  // namespace
+
+KeyPress Desktop::pressOf(const QKeyEvent& key) {
+  // Shift+Tab arrives as a key of its own, whether or not the Shift is among the modifiers.
+  const int shift = key.key() == Qt::Key_Backtab ? kShiftHeld : 0;
+  return {keyCodeFor(key.key()), shiftStateFor(key.modifiers()) | shift, keyRepeats_.repeats(key)};
+}
 
 Desktop::Desktop(App& app) : app_(app) {
   qApp->installEventFilter(this);
@@ -74,19 +88,26 @@ void Desktop::activate(ScreenId screen, const std::string& control) {
   sync();
 }
 
+void Desktop::answerBox(int box, bool yes) {
+  session_.answerBox(box, yes);
+  sync();
+}
+
 bool Desktop::eventFilter(QObject* watched, QEvent* event) {
   if (clickGuard_.drops(watched, event)) return true;
   const QEvent::Type type = event->type();
-  const bool keyPress = type == QEvent::KeyPress;
-  // Message boxes included.
-  if (keyPress && ignoresRepeat(pressOf(*static_cast<QKeyEvent*>(event)), typesInto(watched))) {
-    return true;
-  }
-  if (!watched->isWidgetType() || (!keyPress && type != QEvent::KeyRelease &&
-                                   type != QEvent::MouseButtonPress && type != QEvent::FocusIn)) {
+  const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+  if (!watched->isWidgetType() ||
+      (!key && type != QEvent::MouseButtonPress && type != QEvent::FocusIn)) {
     return false;
   }
   auto* widget = static_cast<QWidget*>(watched);
+  if (box_ && widget->window() == box_.get()) {
+    if (type == QEvent::FocusIn && !applying_) {
+      session_.boxFocusMovedTo(widget != box_->button(QMessageBox::No));
+    }
+    return key && keyFor(kBoxWindow, *static_cast<QKeyEvent*>(event));
+  }
   auto* window = dynamic_cast<ScreenWindow*>(widget->window());
   if (!window) return false;
   switch (type) {
@@ -98,22 +119,27 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
       window->noteKeyboardInUse(false);
       return false;
     default:
-      return keyFor(*window, *static_cast<QKeyEvent*>(event));
+      break;
   }
+  if (type == QEvent::KeyPress) {
+    keyboardInUse_ = true;
+    window->noteKeyboardInUse(true);
+  }
+  return keyFor(window->screenId(), *static_cast<QKeyEvent*>(event));
 }
 
-bool Desktop::keyFor(ScreenWindow& window, const QKeyEvent& key) {
+bool Desktop::keyFor(ScreenId id, const QKeyEvent& key) {
   // A key the session leaves to the focused widget goes on to each widget that holds it while
   // they ignore it: the session, asked again, leaves it again.
-  const ScreenId id = window.screenId();
   if (key.type() == QEvent::KeyRelease) {
+    keyRepeats_.repeats(key);
     if (!session_.keyUp(id, keyCodeFor(key.key()))) return false;
-    sync();
-    return true;
+  } else {
+    const KeyPress press = pressOf(key);
+    // Text boxes and lists type what reaches them: Space repeats there.
+    if (ignoresRepeat(press, typesInto(QApplication::focusWidget()))) return true;
+    if (!session_.keyDown(id, press)) return false;
   }
-  keyboardInUse_ = true;
-  window.noteKeyboardInUse(true);
-  if (!session_.keyDown(id, pressOf(key))) return false;
   sync();
   return true;
 }
@@ -132,13 +158,23 @@ void Desktop::takeUpdate() {
       unshown_.push_back(change.screen);
       continue;
     }
-    pending_[change.screen] = std::move(change);
+    if (const auto waiting = pending_.find(change.screen); waiting != pending_.end()) {
+      addTo(waiting->second, std::move(change));
+    } else {
+      pending_.emplace(change.screen, std::move(change));
+    }
+  }
+  if (!update.box) {
+    boxPending_.reset();
+  } else if (boxPending_ && boxPending_->box.id == update.box->box.id) {
+    boxPending_->focusMoved = boxPending_->focusMoved || update.box->focusMoved;
+    boxPending_->focusOnYes = update.box->focusOnYes;
+  } else {
+    boxPending_ = std::move(update.box);
   }
 }
 
-void Desktop::refresh() {
-  const bool nested = std::exchange(applying_, true);
-  takeUpdate();
+void Desktop::refreshWindows() {
   // A screen closed earlier in this event may still have its window: leave that one alone.
   for (const auto& screen : app_.screens()) {
     const auto window = windows_.find(screen->id());
@@ -147,7 +183,38 @@ void Desktop::refresh() {
     window->second->refresh(*screen, waiting->second);
     pending_.erase(waiting);
   }
-  applying_ = nested;
+}
+
+void Desktop::drawBox(const BoxUpdate& update) {
+  if (!box_ || boxShown_ != update.box.id) {
+    dropBox();
+    box_ = makeBox(update.box.text, update.box.yesNo, QApplication::activeWindow());
+    boxShown_ = update.box.id;
+    box_->setWindowModality(Qt::ApplicationModal);
+    // A button, or the window's close box (いいえ, or OK).
+    connect(box_.get(), &QDialog::finished, this,
+            [this, id = update.box.id, yesNo = update.box.yesNo](int result) {
+              answerBox(id, !yesNo || result == QMessageBox::Yes);
+            });
+    box_->show();
+    box_->raise();
+    box_->activateWindow();
+  }
+  if (update.focusMoved) {
+    QAbstractButton* button =
+        box_->button(update.focusOnYes ? (update.box.yesNo ? QMessageBox::Yes : QMessageBox::Ok)
+                                       : QMessageBox::No);
+    if (button) button->setFocus(Qt::TabFocusReason);
+  }
+}
+
+void Desktop::dropBox() {
+  if (!box_) return;
+  box_->disconnect(this);
+  box_->hide();
+  // The box may be inside its own event handler: let Qt delete it afterwards.
+  box_.release()->deleteLater();
+  boxShown_ = 0;
 }
 
 const QWidget* Desktop::shownWindowBelow(const ScreenWindow& window) const {
@@ -192,7 +259,17 @@ void Desktop::sync() {
   // still be on its way to disk; they show once it has landed. When it fails, its box shows over
   // the windows as they were and the program ends: no new window has been seen.
   takeUpdate();
-  app_.settleSave();
+  if (!app_.openBox()) {
+    app_.settle();
+    if (app_.openBox()) takeUpdate();
+  }
+  refreshWindows();
+  if (boxPending_) {
+    drawBox(*std::exchange(boxPending_, std::nullopt));
+    applying_ = nested;
+    return;
+  }
+  if (!app_.openBox()) dropBox();
   // Where the last window to close stood: the next one takes its place.
   std::optional<Place> left;
   for (auto it = windows_.begin(); it != windows_.end();) {
@@ -209,16 +286,9 @@ void Desktop::sync() {
     }
   }
   for (const auto& screen : app_.screens()) {
-    ScreenWindow& window = *windows_.at(screen->id());
-    // Every window but one built just now has what it is to do waiting, a window built in the
-    // middle of the event too.
-    if (const auto waiting = pending_.find(screen->id()); waiting != pending_.end()) {
-      window.refresh(*screen, waiting->second);
-      pending_.erase(waiting);
-    }
     if (std::find(unshown_.begin(), unshown_.end(), screen->id()) != unshown_.end()) {
-      place(window, left);
-      window.show();
+      place(*windows_.at(screen->id()), left);
+      windows_.at(screen->id())->show();
     }
   }
   unshown_.clear();

@@ -2,6 +2,7 @@
 // the end of the program.
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QScreen>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "desktop/click_guard.h"
+#include "desktop/key_repeats.h"
 #include "desktop/label_sizes.h"
 #include "desktop/picture_cache.h"
 #include "ui/app.h"
@@ -34,12 +36,9 @@ class Desktop : public QObject {
   Session& session() { return session_; }
   // Opens windows for new screens, drops those of closed ones, refreshes the rest and quits
   // when no screen is left. Runs after every event; a driver that changes the application
-  // itself calls it too.
+  // itself calls it too. While a box is open the windows show what the event has done so far
+  // under the box: new windows wait, hidden, and closed ones stay until it has been answered.
   void sync();
-  // Brings the windows of the open screens up to date with their control tables, and nothing
-  // else: safe in the middle of an event, before a message box. The windows of screens opened
-  // since are built, hidden.
-  void refresh();
   PictureCache& pictures() { return pictures_; }
   LabelSizes& labelSizes() { return labelSizes_; }
   // The window of the open screen with this name, or null.
@@ -54,6 +53,10 @@ class Desktop : public QObject {
   void closeBox(ScreenId screen);
   // What Space or Enter does on the control, from a screen reader's press.
   void activate(ScreenId screen, const std::string& control);
+  // The player answered the box numbered `box` with its button or its window's close box.
+  void answerBox(int box, bool yes);
+  // The box on the screen, or null.
+  QMessageBox* box() const { return box_.get(); }
 
  protected:
   // Every key press in a screen's window goes to the session first, which leaves to the focused
@@ -76,15 +79,23 @@ class Desktop : public QObject {
   // stood, else in the middle of the screen.
   void place(ScreenWindow& window, const std::optional<Place>& previous) const;
   // Takes the session's update: builds the windows of new screens, hidden, and keeps what the
-  // others are to do until they are refreshed, right after.
+  // others and the box are to do until they are drawn, right after.
   void takeUpdate();
-  // A key press or release in a screen's window, given to the session; whether it was used.
-  bool keyFor(ScreenWindow& window, const QKeyEvent& key);
+  // Brings the windows of the open screens up to date with what they are to do.
+  void refreshWindows();
+  // Draws the open box over the active window, with the focus where the session says.
+  void drawBox(const BoxUpdate& update);
+  void dropBox();
+  KeyPress pressOf(const QKeyEvent& key);
+  // A key press or release in a screen's window or the box, given to the session; whether it
+  // was used.
+  bool keyFor(ScreenId screen, const QKeyEvent& key);
 
   App& app_;
   Session session_{app_};
-  // What the windows of open screens are still to do, by screen.
+  // What the windows of open screens are still to do, by screen, and the box.
   std::map<ScreenId, WindowUpdate> pending_;
+  std::optional<BoxUpdate> boxPending_;
   // Windows built and not shown yet.
   std::vector<ScreenId> unshown_;
   // The windows are being brought up to date: the focus moves there are the session's own.
@@ -92,7 +103,11 @@ class Desktop : public QObject {
   PictureCache pictures_;
   LabelSizes labelSizes_;
   ClickGuard clickGuard_;
+  KeyRepeats keyRepeats_;
   std::map<ScreenId, std::unique_ptr<ScreenWindow>> windows_;
+  // The box on the screen and its number; made after the windows, as it stands over one of them.
+  std::unique_ptr<QMessageBox> box_;
+  int boxShown_ = 0;
   // The player's last input was a key, or there was none yet: a new window shows its focus mark.
   bool keyboardInUse_ = true;
 };

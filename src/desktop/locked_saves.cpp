@@ -6,7 +6,7 @@
 
 namespace tv::desktop {
 
-bool mayStart(SaveLock& lock, Dialogs& dialogs) {
+bool mayStart(SaveLock& lock, StartBoxes& dialogs) {
   switch (lock.state()) {
     case SaveLock::State::Held:
     case SaveLock::State::Unavailable:
@@ -39,9 +39,11 @@ bool mayStart(SaveLock& lock, Dialogs& dialogs) {
 
 bool LockedSaves::mayWrite() {
   if (lock_.mayWriteSave()) return true;
-  dialogs_.message(
-      "このフォルダーでは別のゲームが起動しています。"
-      "そのゲームのセーブを上書きしないよう、保存しませんでした。");
+  if (dialogs_) {
+    dialogs_->message(
+        "このフォルダーでは別のゲームが起動しています。"
+        "そのゲームのセーブを上書きしないよう、保存しませんでした。");
+  }
   return false;
 }
 

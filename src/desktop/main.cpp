@@ -9,8 +9,8 @@
 #include "desktop/fonts.h"
 #include "desktop/game_style.h"
 #include "desktop/locked_saves.h"
+#include "desktop/message_boxes.h"
 #include "desktop/no_display.h"
-#include "desktop/qt_dialogs.h"
 #include "desktop/window_icon.h"
 #include "screens/registry.h"
 
@@ -43,28 +43,29 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("org.talveron.Talveron");
   tv::desktop::installGameFonts();
   tv::desktop::installGameStyle();
-  tv::desktop::QtDialogs dialogs;
+  tv::desktop::StartBoxes startBoxes;
   // Started from the menu nobody reads the launcher's error output: the game says it instead.
   if (argc == 3 && std::strcmp(argv[1], "--no-save-folder") == 0) {
-    dialogs.message(noSaveFolderText(argv[2]));
+    startBoxes.message(noSaveFolderText(argv[2]));
     return 1;
   }
   // One game per save: a second copy in this directory ends before it reads or writes the save.
   tv::desktop::SaveLock lock(".");
-  if (!tv::desktop::mayStart(lock, dialogs)) return 1;
+  if (!tv::desktop::mayStart(lock, startBoxes)) return 1;
   tv::ClockRandom random;
+  // The game's boxes are drawn by the desktop and answered when the player does.
+  tv::BoxHost boxesDrawn;
   // The working directory by its relative name: one that has been removed makes the first load
   // or save fail with its box instead of stopping the program here.
-  tv::App app({dialogs, random,
-               std::make_shared<tv::desktop::LockedSaves>(tv::desktop::savesInBackground("."), lock,
-                                                          dialogs)},
-              tv::gameScreens());
+  auto saves =
+      std::make_shared<tv::desktop::LockedSaves>(tv::desktop::savesInBackground("."), lock);
+  tv::App app({boxesDrawn, random, saves}, tv::gameScreens());
+  saves->tellThrough(app.dialogs());
   tv::desktop::Desktop desktop(app);
   // The installed icon at every size of the theme; the built-in picture until the first window
   // has been painted, and where the icon is not installed.
   tv::desktop::setWindowIconThemedAfterFirstPaint(
       QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1)), "org.talveron.Talveron");
-  dialogs.beforeEachBox([&desktop] { desktop.refresh(); });
   desktop.start();
   if (app.ended()) return 0;
   return QApplication::exec();

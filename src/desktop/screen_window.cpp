@@ -150,7 +150,7 @@ ScreenWindow::ScreenWindow(Desktop& desktop, const Screen& screen, const WindowU
   // The window opens with the focus on the control that matters, which it takes once the
   // window is activated.
   setFocusPolicy(Qt::NoFocus);
-  moveFocusTo(opening.focus);
+  moveFocusTo(opening.focus, opening.focusByTab);
 }
 
 void ScreenWindow::makeItemWidget(const Screen& screen, size_t index) {

@@ -5,6 +5,8 @@
 #include "desktop/focus_mark.h"
 #include "desktop/screen_window.h"
 
+#include <QLineEdit>
+
 namespace tv::desktop {
 
 void ScreenWindow::orderTabStops(const Screen& screen) {
@@ -47,7 +49,10 @@ std::string ScreenWindow::controlHolding(const QWidget* widget) const {
 
 void ScreenWindow::moveFocusTo(std::optional<size_t> index, bool byTab) {
   if (index && items_[*index].widget) {
-    items_[*index].widget->setFocus(byTab ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    QWidget* widget = items_[*index].widget;
+    widget->setFocus(byTab ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    // A window not shown yet hears of its focus only as it is activated, for another reason.
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && byTab) edit->selectAll();
   } else {
     setFocus(Qt::OtherFocusReason);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace tv {
 
@@ -77,6 +78,22 @@ void App::replaceAll(std::string_view screenName) {
   });
 }
 
+void App::tell(std::string text) {
+  run([&] { dialogs().message(std::move(text)); });
+}
+
+void App::answerBox(int box, bool yes) {
+  if (boxes_.empty() || boxes_.front().box.id != box) return;
+  const std::function<void(bool)> then = std::move(boxes_.front().then);
+  boxes_.pop_front();
+  // A script answers inside the event's own code; a player's answer carries the event on.
+  const bool inside = std::exchange(inEventCode_, true);
+  if (then) then(yes);
+  tellHost();
+  inEventCode_ = inside;
+  if (!inside) finishEvent();
+}
+
 std::optional<GameState> App::loadRecord() {
   if (!eventRecord_ && settleSave()) eventRecord_ = saves().load();
   return eventRecord_;
@@ -105,21 +122,57 @@ bool App::startSavingRecord(const GameState& record) {
 
 bool App::settleSave() {
   if (!pendingSave_.valid() || pendingSave_.get()) return true;
-  // As when the save fails at once: its box over the screen being left, then the end. A screen
-  // whose code is running is dropped once its event has returned.
+  // As when the save fails at once: its box over the screens being left, then the end once the
+  // event is over.
   eventRecord_.reset();
-  services_.dialogs.message(kSaveFailedText);
+  showBox(kSaveFailedText, false, {});
   ended_ = true;
-  if (!running_) screens_.clear();
   return false;
 }
 
-void App::Boxes::message(const std::string& text) {
-  if (app_.settleSave() && !app_.ended_) app_.services_.dialogs.message(text);
+void App::settle() {
+  if (pendingSave_.valid()) run([] {});
 }
 
-bool App::Boxes::ask(const std::string& text) {
-  return app_.settleSave() && !app_.ended_ && app_.services_.dialogs.ask(text);
+void App::Boxes::message(std::string text, std::function<void()> then) {
+  app_.post(std::move(text), false, [then = std::move(then)](bool) {
+    if (then) then();
+  });
+}
+
+void App::Boxes::ask(std::string text, std::function<void(bool)> then) {
+  app_.post(std::move(text), true, std::move(then));
+}
+
+void App::post(std::string text, bool yesNo, std::function<void(bool)> then) {
+  if (!settleSave()) {
+    afterBoxes([then = std::move(then)] { then(false); });
+  } else if (ended_) {
+    then(false);
+  } else {
+    showBox(std::move(text), yesNo, std::move(then));
+  }
+}
+
+void App::showBox(std::string text, bool yesNo, std::function<void(bool)> then) {
+  boxes_.push_back({{++lastBoxId_, std::move(text), yesNo}, std::move(then)});
+  tellHost();
+}
+
+void App::tellHost() {
+  if (!boxes_.empty() && !std::exchange(boxes_.front().told, true)) services_.boxes.opened(*this);
+}
+
+void App::afterBoxes(std::function<void()> next) {
+  if (boxes_.empty()) {
+    next();
+    return;
+  }
+  std::function<void(bool)>& then = boxes_.back().then;
+  then = [first = std::move(then), next = std::move(next)](bool yes) {
+    if (first) first(yes);
+    next();
+  };
 }
 
 Screen* App::find(std::string_view name) const {
@@ -141,19 +194,25 @@ Screen* App::takingInput(ScreenId id) const {
 }
 
 void App::run(const std::function<void()>& event) {
-  if (ended_) return;
-  // A handler that opens a screen runs that screen's load inside this loop; its own
-  // hand-offs join the queue and are performed in order.
-  const bool outermost = !running_;
-  if (outermost && !settleSave()) return;
+  if (ended_ || running_) return;
   running_ = true;
-  event();
-  if (!outermost) return;
-  for (size_t i = 0; i < pending_.size(); ++i) {
-    const Step step = pending_[i];
+  inEventCode_ = true;
+  if (settleSave()) event();
+  finishEvent();
+}
+
+void App::finishEvent() {
+  // A handler that opens a screen runs that screen's load here; its own hand-offs join the
+  // queue and are performed in order. A box stops the queue until it has been answered.
+  inEventCode_ = true;
+  while (boxes_.empty() && nextStep_ < pending_.size()) {
+    const Step step = pending_[nextStep_++];
     perform(step);
   }
+  inEventCode_ = false;
+  if (!boxes_.empty()) return;
   pending_.clear();
+  nextStep_ = 0;
   running_ = false;
   // Between events the file may change (a test or a script rewrites it): it is read again.
   eventRecord_.reset();

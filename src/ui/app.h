@@ -1,6 +1,7 @@
 // The application: the open screens, the host services and the hand-offs between screens.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <future>
 #include <map>
@@ -27,9 +28,9 @@ struct ScreenRegistry {
   std::string help{};
 };
 
-// What the host gives the game: message boxes, the random source and the save.
+// What the host gives the game: where its boxes are answered, the random source and the save.
 struct Services {
-  Dialogs& dialogs;
+  BoxHost& boxes;
   Random& random;
   std::shared_ptr<SaveStore> saves;
 };
@@ -54,7 +55,8 @@ class App {
   // the screen's handler, then performs the hand-offs it asked for. Input (a click, a key, a
   // drop, a text) reaches only the screen in front, and only between events; the close box
   // reaches any open screen. An event for a screen that has closed since it was sent (the
-  // second click of a double-click that changed screen) is dropped.
+  // second click of a double-click that changed screen) is dropped. An event that shows a box
+  // lasts until the box has been answered: no input reaches any screen in the meantime.
   void click(ScreenId screen, std::string_view control);
   void keyDown(ScreenId screen, int keyCode, int shift);
   void drop(ScreenId screen, std::string_view target, std::string_view source);
@@ -65,8 +67,17 @@ class App {
   void showHelp();
   // Closes every open screen and opens one, as a hand-off would.
   void replaceAll(std::string_view screenName);
+  // A box from outside the screens (a save file refused by the host), as an event of its own.
+  void tell(std::string text);
 
-  bool ended() const { return ended_; }
+  // The box waiting for its answer, or null.
+  const Box* openBox() const { return boxes_.empty() ? nullptr : &boxes_.front().box; }
+  // Answers the open box if it is the one numbered `box` (true for はい; OK either way), and
+  // goes on with the event that showed it. An answer to a box no longer open is dropped.
+  void answerBox(int box, bool yes);
+
+  // The program has ended and no box is left to answer.
+  bool ended() const { return ended_ && !running_; }
   const std::vector<std::unique_ptr<Screen>>& screens() const { return screens_; }
   Screen* front() const { return screens_.empty() ? nullptr : screens_.back().get(); }
   Screen* find(std::string_view name) const;
@@ -76,8 +87,8 @@ class App {
   const std::vector<std::string>& unknownScreens() const { return unknownScreens_; }
 
   // The boxes the game shows: each waits for a save still on its way to disk, and none shows once
-  // the program has ended.
-  Dialogs& dialogs() { return boxes_; }
+  // the program has ended (what was to follow it runs at once, as after いいえ).
+  Dialogs& dialogs() { return dialogs_; }
   Random& random() { return services_.random; }
   SaveStore& saves() { return *services_.saves; }
   // The saved record, and saving it. Within one event nothing but these changes the save, so
@@ -89,10 +100,10 @@ class App {
   // event opens see the record at once while a front end may still be writing it. False (its
   // box is the caller's, as for saveRecord) when the save failed at once.
   bool startSavingRecord(const GameState& record);
-  // Waits for a save that startSavingRecord left on its way; every later save, read of the file,
-  // box and event waits for it first, and a front end before it shows a new window. When it has
-  // failed: its box over the windows as they were, the program ended, no screen left, and false.
-  bool settleSave();
+  // Waits for a save that startSavingRecord left on its way, between events, as a front end does
+  // before it shows a new window. When it has failed: its box over the windows as they were,
+  // then the program ended with no screen left.
+  void settle();
 
  private:
   struct Step {
@@ -104,32 +115,54 @@ class App {
   class Boxes : public Dialogs {
    public:
     explicit Boxes(App& app) : app_(app) {}
-    void message(const std::string& text) override;
-    bool ask(const std::string& text) override;
+    void message(std::string text, std::function<void()> then) override;
+    void ask(std::string text, std::function<void(bool)> then) override;
 
    private:
     App& app_;
   };
+  struct WaitingBox {
+    Box box;
+    std::function<void(bool)> then;
+    bool told = false;  // the host has heard of it
+  };
 
+  // Waits for a save that startSavingRecord left on its way, inside an event; every later save,
+  // read of the file, box and event waits for it first. When it has failed: its box, the
+  // program ended once the event is over, and false.
+  bool settleSave();
   // The screen in front if it has this id and no event is running, or null.
   Screen* takingInput(ScreenId id) const;
   void run(const std::function<void()>& event);
+  // Performs the hand-offs the event asked for, up to a box that waits; then ends the event.
+  void finishEvent();
   void perform(const Step& step);
+  // A box of the game's, unless a failed save or the end of the program stops it.
+  void post(std::string text, bool yesNo, std::function<void(bool)> then);
+  void showBox(std::string text, bool yesNo, std::function<void(bool)> then);
+  // Tells the host of the box in front if it has not heard of it.
+  void tellHost();
+  // Runs `next` once the boxes now open have been answered.
+  void afterBoxes(std::function<void()> next);
   std::vector<std::unique_ptr<Screen>>::iterator locate(const Screen* screen);
 
   Services services_;
   const ScreenRegistry& registry_;
   std::vector<std::unique_ptr<Screen>> screens_;
   std::vector<Step> pending_;
+  size_t nextStep_ = 0;  // the first hand-off not yet performed
   std::vector<std::string> unknownScreens_;
   std::optional<GameState> eventRecord_;  // the save as the running event last read or wrote it
   std::future<bool> pendingSave_;         // a screen change's save on its way to disk, if any
-  Boxes boxes_{*this};
+  Boxes dialogs_{*this};
+  std::deque<WaitingBox> boxes_;  // the open box first
+  int lastBoxId_ = 0;
   std::mt19937 fillerEngine_;
   // The save file's filler numbers: a source of their own that never touches the game's rolls.
   FillerSource fillers_;
   bool ended_ = false;
-  bool running_ = false;
+  bool running_ = false;      // an event is under way, its box unanswered or its code running
+  bool inEventCode_ = false;  // the event's own code (a handler, a load, a box's answer) runs
 };
 
 }  // namespace tv

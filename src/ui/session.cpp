@@ -46,6 +46,14 @@ void Session::closeBox(ScreenId screen) {
 }
 
 bool Session::keyDown(ScreenId id, const KeyPress& press) {
+  noteBox();
+  if (const Box* box = app_.openBox()) return id != kBoxWindow || boxKey(*box, press);
+  const bool used = keyOnScreen(id, press);
+  noteBox(press.code);
+  return used;
+}
+
+bool Session::keyOnScreen(ScreenId id, const KeyPress& press) {
   const Screen* screen = app_.find(id);
   Window* window = windowOf(id);
   // The window of a screen that has closed takes no keys at all.
@@ -109,7 +117,58 @@ bool Session::keyDown(ScreenId id, const KeyPress& press) {
   return false;
 }
 
+bool Session::boxKey(const Box& box, const KeyPress& press) {
+  if (press.repeat || heldKey_ == press.code) return true;
+  switch (press.code) {
+    case kKeyEnter:
+    case kKeySpace:
+      app_.answerBox(box.id, !box.yesNo || boxFocusYes_);
+      break;
+    case kKeyEscape:
+      app_.answerBox(box.id, false);
+      break;
+    case kKeyTab:
+    case kKeyLeft:
+    case kKeyUp:
+    case kKeyRight:
+    case kKeyDown:
+      if (box.yesNo) {
+        const bool toYes =
+            press.code == kKeyTab ? !boxFocusYes_ : press.code == kKeyLeft || press.code == kKeyUp;
+        boxFocusMoved_ = boxFocusMoved_ || toYes != boxFocusYes_;
+        boxFocusYes_ = toYes;
+      }
+      break;
+    default:
+      break;
+  }
+  noteBox(press.code);
+  return true;
+}
+
+void Session::answerBox(int box, bool yes) {
+  app_.answerBox(box, yes);
+  noteBox();
+}
+
+void Session::boxFocusMovedTo(bool yes) {
+  if (app_.openBox()) boxFocusYes_ = yes;
+}
+
+void Session::noteBox(std::optional<int> keyDown) {
+  const Box* box = app_.openBox();
+  const int id = box ? box->id : 0;
+  if (id == boxId_) return;
+  boxId_ = id;
+  boxFresh_ = id != 0;
+  boxFocusYes_ = true;
+  boxFocusMoved_ = false;
+  heldKey_ = keyDown;
+}
+
 bool Session::keyUp(ScreenId id, int code) {
+  if (heldKey_ == code) heldKey_.reset();
+  if (app_.openBox()) return true;
   Window* window = windowOf(id);
   if (code != kKeyShift || !window || !std::exchange(window->shiftKept, false)) return false;
   app_.keyDown(id, kKeyShift, kShiftHeld);
@@ -117,6 +176,7 @@ bool Session::keyUp(ScreenId id, int code) {
 }
 
 void Session::activate(ScreenId id, std::string_view name) {
+  if (app_.openBox()) return;
   const Screen* screen = app_.find(id);
   Window* window = windowOf(id);
   const Control* c = screen ? screen->find(name) : nullptr;
@@ -165,6 +225,14 @@ Update Session::update() {
     report.focus = window->focus;
     report.heldChanged = std::exchange(window->heldChanged, false);
   }
+  noteBox();
+  if (const Box* box = app_.openBox()) {
+    BoxUpdate& report = update.box.emplace();
+    report.box = *box;
+    report.opened = std::exchange(boxFresh_, false);
+    report.focusMoved = std::exchange(boxFocusMoved_, false) || report.opened;
+    report.focusOnYes = boxFocusYes_;
+  }
   update.ended = app_.ended();
   return update;
 }
@@ -176,6 +244,8 @@ void Session::open(const Screen& screen, Window& window, WindowUpdate& report) {
   // A screen that takes the keys itself (the cave, whose cursor keys walk) opens with no control
   // focused, so that its keys act as they always have until Tab is pressed.
   moveFocus(screen, window, screen.keyPreview() ? std::nullopt : focusTarget(screen));
+  // A text box focused on opening holds what the player will type over (the name offered).
+  window.focusByTab = true;
 }
 
 void Session::follow(const Screen& screen, Window& window, WindowUpdate& report) {

@@ -24,15 +24,28 @@ struct WindowUpdate {
   std::vector<std::string> news;
   bool focusMoved = false;      // the focus goes to `focus`
   std::optional<size_t> focus;  // the control (index in the table), or none for the window itself
-  bool focusByTab = false;      // moved by Tab or Shift+Tab: a text field selects what it holds
-  bool heldChanged = false;     // an icon was picked up or put back: held() says which
+  // Moved by Tab or Shift+Tab, or on opening: a text field selects what it holds.
+  bool focusByTab = false;
+  bool heldChanged = false;  // an icon was picked up or put back: held() says which
+};
+
+// The box open over the windows.
+struct BoxUpdate {
+  Box box;
+  bool opened = false;      // new since the last update: it is to be drawn, and read out
+  bool focusMoved = false;  // the focus goes to the button focusOnYes names
+  bool focusOnYes = true;   // はい (or OK) has the focus, else いいえ
 };
 
 struct Update {
   std::vector<ScreenId> closed;       // their windows go
   std::vector<WindowUpdate> windows;  // every open screen, back to front
+  std::optional<BoxUpdate> box;       // none while no box is open
   bool ended = false;
 };
+
+// Where a key comes from when it was pressed on the open box: no screen's window.
+inline constexpr ScreenId kBoxWindow = 0;
 
 class Session {
  public:
@@ -47,11 +60,19 @@ class Session {
   void setText(ScreenId screen, std::string_view control, std::string text);
   void closeBox(ScreenId screen);
   // A key pressed in the window. False where the game leaves the key to the control that has the
-  // focus (a text box types it, a list steps with it).
+  // focus (a text box types it, a list steps with it). While a box is open, the keys of its own
+  // window (kBoxWindow) answer it and those of the screens' windows do nothing: Enter and Space
+  // answer the button that has the focus, Escape いいえ (or OK), Tab and the cursor keys move
+  // between the buttons. The key whose press brought the box up answers nothing until it has been
+  // let go, whatever the platform says of its repeats.
   bool keyDown(ScreenId screen, const KeyPress& press);
   // A key let go: a Shift kept back while a control had the focus reaches the screen after all.
-  // Whether it did.
+  // Whether it did, or went to a box.
   bool keyUp(ScreenId screen, int code);
+  // The player answered the box numbered `box` with the pointer or a screen reader's press.
+  void answerBox(int box, bool yes);
+  // The platform moved the focus to one of the open box's buttons.
+  void boxFocusMovedTo(bool yes);
   // What Space or Enter does on the control (a screen reader's press too): a click, or in battle
   // an icon picked up, put back or dropped on the area.
   void activate(ScreenId screen, std::string_view control);
@@ -89,6 +110,11 @@ class Session {
     std::vector<Told> told;  // by control, in the order of the table
   };
 
+  // A key on a screen's window, or on the box.
+  bool keyOnScreen(ScreenId id, const KeyPress& press);
+  bool boxKey(const Box& box, const KeyPress& press);
+  // Takes note of a box that has opened since it last looked, while `keyDown` was pressed.
+  void noteBox(std::optional<int> keyDown = std::nullopt);
   Window* windowOf(ScreenId id);
   const Window* windowOf(ScreenId id) const;
   void open(const Screen& screen, Window& window, WindowUpdate& update);
@@ -110,6 +136,13 @@ class Session {
 
   App& app_;
   std::vector<Window> windows_;  // the open screens' (a few at most)
+  // The open box: its number (0 for none), the key that brought it up while it is still down,
+  // whether the box is still to be drawn and where its focus is.
+  int boxId_ = 0;
+  std::optional<int> heldKey_;
+  bool boxFresh_ = false;
+  bool boxFocusYes_ = true;
+  bool boxFocusMoved_ = false;
 };
 
 }  // namespace tv

@@ -195,11 +195,24 @@ std::string PageCopy::changes(Session& session, const Update& update) {
     if (window.focusMoved) {
       out += ",\"focus\":";
       out += window.focus ? jsonString(screen.controls()[*window.focus].name) : "null";
+      if (window.focusByTab) out += ",\"selectText\":true";
     }
     if (window.heldChanged) out += ",\"held\":" + jsonString(session.held(window.screen));
     out += '}';
   }
   out += ']';
+  if (update.box) {
+    // The box open over the windows: drawn when it is new, its focus moved when the game says.
+    const BoxUpdate& box = *update.box;
+    out += ",\"box\":{\"id\":" + std::to_string(box.box.id);
+    if (box.opened) {
+      out += ",\"text\":" + jsonString(box.box.text) +
+             ",\"yesNo\":" + (box.box.yesNo ? "true" : "false");
+    }
+    if (box.focusMoved)
+      out += std::string(",\"focusOnYes\":") + (box.focusOnYes ? "true" : "false");
+    out += '}';
+  }
   if (update.ended) out += ",\"ended\":true";
   out += '}';
   return out;

@@ -13,29 +13,12 @@
 #include "state/save_file.h"
 #include "ui/app.h"
 #include "ui/front_end_texts.h"
-#include "ui/play_rules.h"
 #include "ui/session.h"
 #include "web/screen_json.h"
 
 namespace {
 
 constexpr const char* kSaveDir = "/save";
-
-// Draws the changes so far, so that a box opens in front of what led to it.
-EM_JS(void, drawChanges, (const char* json), { Module.tvDraw(UTF8ToString(json)); });
-
-// The page's in-page box; the game waits for the answer (the build suspends it with Asyncify).
-EM_ASYNC_JS(int, showBox, (const char* text, int yesNo),
-            { return await Module.tvBox(UTF8ToString(text), yesNo != 0); });
-
-class PageDialogs : public tv::Dialogs {
- public:
-  void message(const std::string& text) override { show(text, false); }
-  bool ask(const std::string& text) override { return show(text, true); }
-
- private:
-  static bool show(const std::string& text, bool yesNo);
-};
 
 // tv_data in /save, counting the saves that were written: the page copies the folder to the
 // browser's storage after each event that wrote one.
@@ -82,7 +65,8 @@ class PageDice : public tv::Random {
 };
 
 PageDice dice;
-PageDialogs dialogs;
+// The game's boxes are drawn by the page and answered when the player does.
+tv::BoxHost boxesDrawn;
 auto saves = std::make_shared<CountedSaves>();
 std::unique_ptr<tv::App> app;
 std::unique_ptr<tv::Session> session;
@@ -99,18 +83,13 @@ const char* changes() {
   return answer.c_str();
 }
 
-bool PageDialogs::show(const std::string& text, bool yesNo) {
-  if (session) drawChanges(changes());
-  return showBox(text.c_str(), yesNo) != 0;
-}
-
 }  // namespace
 
 extern "C" {
 
 // Opens the title once the page has brought the save in from the browser's storage.
 EMSCRIPTEN_KEEPALIVE const char* tv_start() {
-  app = std::make_unique<tv::App>(tv::Services{dialogs, dice, saves}, tv::gameScreens());
+  app = std::make_unique<tv::App>(tv::Services{boxesDrawn, dice, saves}, tv::gameScreens());
   session = std::make_unique<tv::Session>(*app);
   app->start();
   return changes();
@@ -121,8 +100,8 @@ EMSCRIPTEN_KEEPALIVE const char* tv_click(double screen, const char* control) {
   return changes();
 }
 
-// A key pressed in the screen's window: the changes, with "used":false where the game leaves
-// the key to the control that has the focus (a text box types it).
+// A key pressed in the screen's window, or in the box (screen 0): the changes, with "used":false
+// where the game leaves the key to the control that has the focus (a text box types it).
 EMSCRIPTEN_KEEPALIVE const char* tv_key_down(double screen, int code, int modifiers, int repeat) {
   const bool used = session->keyDown(screenOf(screen), {code, modifiers, repeat != 0});
   changes();
@@ -162,21 +141,28 @@ EMSCRIPTEN_KEEPALIVE const char* tv_close(double screen) {
   return changes();
 }
 
-// Whether a box of the page leaves the key alone: the repeats of a held key answer none.
-EMSCRIPTEN_KEEPALIVE int tv_box_ignores(int code, int repeat) {
-  return tv::ignoresRepeat({code, 0, repeat != 0}, false);
+// The player answered the box numbered `box` with a pointer or a screen reader's press.
+EMSCRIPTEN_KEEPALIVE const char* tv_answer(int box, int yes) {
+  session->answerBox(box, yes != 0);
+  return changes();
+}
+
+// The page moved the focus to one of the box's buttons itself (a pointer press).
+EMSCRIPTEN_KEEPALIVE void tv_box_focus(int yes) {
+  session->boxFocusMovedTo(yes != 0);
 }
 
 // A save brought in from a file: taken byte for byte when the game can read it, and the game
 // starts again from the title, where Continue resumes it. A file the game cannot read is
-// refused with a box, leaving the save as it was.
+// refused with a box, leaving the save as it was. Nothing is taken while a box waits.
 EMSCRIPTEN_KEEPALIVE const char* tv_accept_save(const char* bytes, int size) {
+  if (app->openBox()) return changes();
   const std::string text(bytes, static_cast<size_t>(size));
   if (tv::parseSaveFile(text) && tv::writeSaveText(kSaveDir, text)) {
     ++saves->written;
     app->replaceAll(tv::gameScreens().first);
   } else {
-    app->dialogs().message(tv::kLoadFailedText);
+    app->tell(tv::kLoadFailedText);
   }
   return changes();
 }

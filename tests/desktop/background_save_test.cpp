@@ -83,17 +83,6 @@ class ShowWatch : public QObject {
   std::filesystem::path dir_;
 };
 
-// Boxes noted with the windows on screen behind them.
-struct NotingDialogs : tv::Dialogs {
-  void message(const std::string& text) override {
-    texts << QString::fromStdString(text);
-    behind << shownWindows();
-  }
-  bool ask(const std::string&) override { return false; }
-  QStringList texts;
-  QList<QStringList> behind;
-};
-
 tv::GameState hero() {
   tv::GameState record;
   record.heroName = "アレン";
@@ -145,14 +134,14 @@ int changeScreenAndEnd(const char* dir) {
 // LateSaves where `late`.
 struct VillageOnScreen {
   explicit VillageOnScreen(bool late)
-      : app({dialogs, random, savesOf(late, dir.path())}, tv::gameScreens()), desktop(app) {
+      : app({boxes, random, savesOf(late, dir.path())}, tv::gameScreens()), desktop(app) {
     app.replaceAll(tv::screens::kVillage);
     desktop.sync();
   }
   QTemporaryDir dir;
   std::filesystem::path folder = dir.path().toStdString();
   bool heroSaved = tv::saveGame(folder, hero(), [](int) { return 1; });
-  NotingDialogs dialogs;
+  tv::BoxHost boxes;  // drawn by the desktop
   tv::headless::ScriptRandom random;
   tv::App app;
   Desktop desktop;
@@ -187,7 +176,7 @@ class BackgroundSaveTest : public QObject {
     QVERIFY(inodeOf(on.folder / tv::kSaveFileName) != before);
     QVERIFY(tv::loadGame(on.folder) == villageRecord);
     QCOMPARE(shownWindows(), watch.shown);
-    QVERIFY(on.dialogs.texts.isEmpty());
+    QVERIFY(!on.desktop.box());
     QVERIFY(!on.app.ended());
   }
 
@@ -206,8 +195,15 @@ class BackgroundSaveTest : public QObject {
 
     ShowWatch watch(on.folder);
     on.desktop.click(on.app.front()->id(), "Image7");
-    QCOMPARE(on.dialogs.texts, QStringList{tv::kSaveFailedText});
-    QCOMPARE(on.dialogs.behind, QList<QStringList>{village});
+    QVERIFY(on.desktop.box());
+    QCOMPARE(on.desktop.box()->text(), QString(tv::kSaveFailedText));
+    QCOMPARE(shownWindows(), village);
+    QVERIFY(!on.app.ended());
+    // Nothing reaches a window under the box, the new screen's hidden one included.
+    on.desktop.activate(on.app.front()->id(), "Image2");
+    on.desktop.click(on.app.front()->id(), "Image2");
+    QCOMPARE(on.app.front()->name(), std::string(tv::screens::kCave));
+    on.desktop.answerBox(on.app.openBox()->id, true);
     QVERIFY(watch.shown.isEmpty());
     QVERIFY(on.app.ended());
     QVERIFY(on.app.screens().empty());

@@ -20,10 +20,10 @@
 
 namespace {
 
-class QuietDialogs : public tv::Dialogs {
+// Every box answered as it opens: OK, or いいえ.
+class QuietDialogs : public tv::BoxHost {
  public:
-  void message(const std::string&) override {}
-  bool ask(const std::string&) override { return false; }
+  void opened(tv::App& app) override { app.answerBox(app.openBox()->id, false); }
 };
 
 }  // namespace

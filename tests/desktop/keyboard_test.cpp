@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include "desktop/desktop.h"
-#include "desktop/qt_dialogs.h"
 #include "desktop/screen_window.h"
 #include "game/location.h"
 #include "screens/registry.h"
@@ -63,10 +62,13 @@ class KeyboardTest : public QObject {
   QStringList tabRound();
   // Tabs to the control.
   void focusOn(const char* name);
+  // A game whose boxes the desktop draws and the keys answer, instead of the script.
+  void useDrawnBoxes();
   const tv::Control& control(const char* name) const { return *app_->front()->find(name); }
 
   std::shared_ptr<tv::MemorySaveStore> saves_;
   tv::headless::ScriptDialogs dialogs_;
+  tv::BoxHost drawnBoxes_;
   tv::headless::ScriptRandom random_;
   std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;
@@ -123,6 +125,12 @@ QStringList KeyboardTest::tabRound() {
   return names;
 }
 
+void KeyboardTest::useDrawnBoxes() {
+  desktop_.reset();
+  app_ = std::make_unique<tv::App>(tv::Services{drawnBoxes_, random_, saves_}, tv::gameScreens());
+  desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
+}
+
 void KeyboardTest::focusOn(const char* name) {
   for (int i = 0; i < 40 && focused() != name; ++i) press(Qt::Key_Tab);
   QCOMPARE(focused(), QString(name));
@@ -173,23 +181,23 @@ void KeyboardTest::aWindowOpensWithTheFocusOnTheControlThatMatters() {
 }
 
 void KeyboardTest::aBoxTakesTheFocusFromTheControlFocusedOnOpening() {
-  tv::desktop::QtDialogs boxes;
-  app_ = std::make_unique<tv::App>(tv::Services{boxes, random_, saves_}, tv::gameScreens());
-  desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
+  useDrawnBoxes();
   open("タイトル");
   QCOMPARE(focused(), QString("ボタンnewgame"));
   // 新しいゲーム over a save asks first; the box has the keys, and Escape answers いいえ.
-  bool boxFocused = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    QVERIFY(box && QTest::qWaitForWindowActive(box));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        QApplication::focusWidget() && QApplication::focusWidget()->window() == box, 2000);
-    boxFocused = true;
-    QTest::keyClick(box, Qt::Key_Escape);
-  });
   press(Qt::Key_Space);
-  QVERIFY(boxFocused);
+  QMessageBox* box = desktop_->box();
+  QVERIFY(box && QTest::qWaitForWindowActive(box));
+  QTRY_VERIFY_WITH_TIMEOUT(
+      QApplication::focusWidget() && QApplication::focusWidget()->window() == box, 2000);
+  QCOMPARE(QApplication::focusWidget(), box->button(QMessageBox::Yes));
+  // Tab moves between the answers, and the game hears where the focus is.
+  press(Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), box->button(QMessageBox::No));
+  press(Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), box->button(QMessageBox::Yes));
+  press(Qt::Key_Escape);
+  QVERIFY(!desktop_->box());
   QCOMPARE(app_->front()->name(), std::string("タイトル"));
   QTRY_COMPARE(focused(), QString("ボタンnewgame"));
 }
@@ -433,21 +441,24 @@ void KeyboardTest::aHeldKeyActivatesAControlOnlyOnce() {
 }
 
 void KeyboardTest::aHeldKeyDoesNotAnswerABox() {
-  tv::desktop::QtDialogs boxes;
-  for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
-    bool stillOpen = false;
-    QTimer::singleShot(0, [&] {
-      const QPointer<QMessageBox> box =
-          qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(box);
-      QVERIFY(QTest::qWaitForWindowActive(box));
-      repeat(key, 5);
-      stillOpen = box && QApplication::activeModalWidget() == box;
-      // A fresh press answers: Escape says いいえ.
-      if (box) QTest::keyClick(box, Qt::Key_Escape);
-    });
-    QVERIFY(!boxes.ask("今までのデータは消えてしまいますが、よろしいですか？"));
-    QVERIFY2(stillOpen, qPrintable(QKeySequence(key).toString()));
+  useDrawnBoxes();
+  for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    open("タイトル");
+    QCOMPARE(focused(), QString("ボタンnewgame"));
+    // The key that brought the box up is still down: neither its repeats nor a press the
+    // platform forgot to mark as one answer the box.
+    QTest::keyPress(static_cast<QWidget*>(nullptr), Qt::Key(key));
+    QMessageBox* box = desktop_->box();
+    QVERIFY(box && QTest::qWaitForWindowActive(box));
+    repeat(key, 5);
+    QTest::keyPress(static_cast<QWidget*>(nullptr), Qt::Key(key));
+    QVERIFY2(desktop_->box() == box, qPrintable(QKeySequence(key).toString()));
+    QCOMPARE(app_->front()->name(), std::string("タイトル"));
+    // Let go and pressed again, it answers: はい has the focus.
+    QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key(key));
+    press(key);
+    QVERIFY(!desktop_->box());
+    QCOMPARE(app_->front()->name(), std::string("キャラクター作成"));
   }
 }
 

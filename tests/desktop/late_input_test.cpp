@@ -105,6 +105,31 @@ class LateInputTest : public QObject {
     QCOMPARE(dialogs.shown(), 0);
   }
 
+  // A click that brings up a box, followed by clicks and keys for the window under it, queued
+  // before the box showed: the box waits for its own answer, and nothing reaches the title.
+  void inputQueuedBehindABoxReachesNoScreen() {
+    QTemporaryDir dir;
+    tv::GameState record;
+    record.heroName = "アレン";
+    QVERIFY(tv::saveGame(dir.path().toStdString(), record, [](int) { return 1; }));
+    tv::BoxHost drawn;
+    tv::headless::ScriptRandom random;
+    tv::App app({drawn, random, tv::saveFolder(dir.path().toStdString())}, tv::gameScreens());
+    Desktop desktop(app);
+    desktop.start();
+    auto* window = desktop.windowOf("タイトル");
+    postClick(window->findChild<QWidget*>("ボタンnewgame"));
+    postClick(window->findChild<QWidget*>("ボタンabout"));
+    postKey(window->findChild<QWidget*>("ボタンexit"), Qt::Key_Space, " ");
+    postKey(window, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(desktop.box());
+    QVERIFY(app.openBox());
+    QCOMPARE(app.screens().size(), size_t(1));
+    QCOMPARE(app.front()->name(), std::string("タイトル"));
+    QVERIFY(!app.ended());
+  }
+
   // The village's status picture double-clicked: the status screen opens, and the second click
   // does not go on to the spirit body, whose picture sits at the same place on the status screen.
   void aDoubleClickOnTheStatusPictureStopsAtTheStatusScreen() {

@@ -45,8 +45,8 @@ int holdLock(int argc, char** argv) {
   return 0;
 }
 
-// Boxes answered with one answer, noting their texts.
-class AnsweringDialogs : public tv::Dialogs {
+// Boxes, before the game starts and during it, answered with one answer, noting their texts.
+class AnsweringDialogs : public tv::desktop::StartBoxes, public tv::Dialogs {
  public:
   explicit AnsweringDialogs(bool answer = false) : answer_(answer) {}
   void message(const std::string& text) override { texts << QString::fromStdString(text); }
@@ -54,6 +54,11 @@ class AnsweringDialogs : public tv::Dialogs {
     texts << QString::fromStdString(text);
     return answer_;
   }
+  void message(std::string text, std::function<void()> then) override {
+    message(text);
+    if (then) then();
+  }
+  void ask(std::string text, std::function<void(bool)> then) override { then(ask(text)); }
   QStringList texts;
 
  private:
@@ -214,7 +219,8 @@ class SaveLockTest : public QObject {
     QCOMPARE(lock.state(), State::Unavailable);
     AnsweringDialogs dialogs;
     QVERIFY(tv::desktop::mayStart(lock, dialogs));
-    tv::desktop::LockedSaves saves(tv::saveFolder(dir.toStdString()), lock, dialogs);
+    tv::desktop::LockedSaves saves(tv::saveFolder(dir.toStdString()), lock);
+    saves.tellThrough(dialogs);
     tv::GameState record;
     record.heroName = "アレン";
     const auto fillers = [](int) { return 1; };

@@ -33,8 +33,7 @@ class Probe : public tv::Screen {
     on(tv::ControlName{"Link"}, [this] { setCaption(tv::ControlName{"Link"}, "戻る"); });
     on(tv::ControlName{"Tell"}, [this] {
       setCaption(tv::ControlName{"Text"}, "途中");
-      this->app().dialogs().message("箱");
-      setCaption(tv::ControlName{"Text"}, "後");
+      this->app().dialogs().message("箱", [this] { setCaption(tv::ControlName{"Text"}, "後"); });
     });
     on(tv::ControlName{"Icon"}, [] { events.push_back("click Icon"); });
     on(tv::ControlName{"Button"}, [] { events.push_back("click Button"); });
@@ -61,18 +60,6 @@ struct Game {
   tv::headless::ScriptDialogs dialogs;
   tv::headless::ScriptRandom random;
   tv::App app;
-};
-
-// Message boxes that bring the desktop up to date first, as the desktop's own boxes do, and note
-// what the label "Text" showed behind the box.
-struct RefreshingDialogs : tv::Dialogs {
-  void message(const std::string&) override {
-    desktop->refresh();
-    seenBehindBox = desktop->windowOf("Probe")->findChild<QLabel*>("Text")->text();
-  }
-  bool ask(const std::string&) override { return false; }
-  Desktop* desktop = nullptr;
-  QString seenBehindBox;
 };
 
 class WindowTest : public QObject {
@@ -166,15 +153,18 @@ class WindowTest : public QObject {
   }
 
   void aBoxShowsTheWindowsAsTheHandlerLeftThemSoFar() {
-    RefreshingDialogs dialogs;
+    tv::BoxHost drawn;
     tv::headless::ScriptRandom random;
-    tv::App app({dialogs, random, std::make_shared<tv::MemorySaveStore>()}, probeScreens());
+    tv::App app({drawn, random, std::make_shared<tv::MemorySaveStore>()}, probeScreens());
     Desktop desktop(app);
-    dialogs.desktop = &desktop;
     desktop.start();
+    auto* text = desktop.windowOf("Probe")->findChild<QLabel*>("Text");
     QTest::mouseClick(desktop.windowOf("Probe")->findChild<QPushButton*>("Tell"), Qt::LeftButton);
-    QCOMPARE(dialogs.seenBehindBox, QString("途中"));
-    QCOMPARE(desktop.windowOf("Probe")->findChild<QLabel*>("Text")->text(), QString("後"));
+    QVERIFY(desktop.box());
+    QCOMPARE(text->text(), QString("途中"));
+    QTest::keyClick(desktop.box(), Qt::Key_Return);
+    QVERIFY(!desktop.box());
+    QCOMPARE(text->text(), QString("後"));
   }
 
   void labelsShowTextAsPlainText() {

@@ -11,7 +11,6 @@
 
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
-#include "desktop/qt_dialogs.h"
 #include "desktop/screen_window.h"
 #include "screens/registry.h"
 #include "script_services.h"
@@ -23,6 +22,7 @@ class KeyboardEpisodeTest : public QObject {
  private slots:
   void initTestCase();
   void aNewGameToTheFirstVictoryByKeyboard();
+  void aHeldKeyDoesNotAnswerTheNewGameQuestion();
 
  private:
   // Starts the program on the save folder, as a player starting it again would.
@@ -48,7 +48,7 @@ class KeyboardEpisodeTest : public QObject {
 
   QTemporaryDir folder_;
   std::shared_ptr<tv::SaveStore> saves_;
-  tv::desktop::QtDialogs dialogs_;
+  tv::BoxHost boxes_;  // drawn by the desktop, answered by keys
   tv::headless::ScriptRandom random_;
   std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;
@@ -62,7 +62,7 @@ void KeyboardEpisodeTest::initTestCase() {
   if (QStandardPaths::findExecutable("xdotool").isEmpty()) QSKIP("needs xdotool");
   tv::desktop::installGameFonts();
   saves_ = tv::saveFolder(folder_.path().toStdString());
-  // A box is answered from inside its own event loop, once it has the keyboard.
+  // A box is answered once it has the keyboard.
   boxWatch_.setInterval(50);
   connect(&boxWatch_, &QTimer::timeout, this, [this] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -75,9 +75,8 @@ void KeyboardEpisodeTest::initTestCase() {
 }
 
 void KeyboardEpisodeTest::startProgram() {
-  app_ = std::make_unique<tv::App>(tv::Services{dialogs_, random_, saves_}, tv::gameScreens());
+  app_ = std::make_unique<tv::App>(tv::Services{boxes_, random_, saves_}, tv::gameScreens());
   desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
-  dialogs_.beforeEachBox([this] { desktop_->refresh(); });
   desktop_->start();
   QVERIFY(QTest::qWaitForWindowActive(desktop_->windowOf(app_->front()->name())));
 }
@@ -120,7 +119,6 @@ void KeyboardEpisodeTest::activate(const QString& control) {
 
 void KeyboardEpisodeTest::activateAndAnswer(const QString& control, const QString& box) {
   boxesSeen_.clear();
-  // The box runs inside the key press's handling: it is answered from the box's own event loop.
   boxToAnswer_ = box;
   activate(control);
   QTRY_COMPARE_WITH_TIMEOUT(boxesSeen_, QStringList{box}, 10000);
@@ -149,6 +147,29 @@ bool KeyboardEpisodeTest::shown(const char* control) const {
 int KeyboardEpisodeTest::savedSlot(int slot) const {
   const auto record = saves_->load();
   return record ? (*record)[slot] : -1;
+}
+
+// X repeats a held key as releases and presses, some of which Qt does not mark as repeats: the
+// question that a held key brought up stays until a key is pressed anew.
+void KeyboardEpisodeTest::aHeldKeyDoesNotAnswerTheNewGameQuestion() {
+  tv::GameState record;
+  record.heroName = "アレン";
+  QVERIFY(saves_->save(record, [](int) { return 1; }));
+  for (const char* key : {"Return", "KP_Enter", "space"}) {
+    startProgram();
+    tabTo("ボタンnewgame");
+    QCOMPARE(QProcess::execute("xdotool", {"keydown", key}), 0);
+    QTRY_VERIFY(desktop_->box());
+    QTest::qWait(1500);
+    QCOMPARE(QProcess::execute("xdotool", {"keyup", key}), 0);
+    QTest::qWait(100);
+    QVERIFY2(desktop_->box(), key);
+    QCOMPARE(screen(), QString("タイトル"));
+    press("Escape");
+    QTRY_VERIFY(!desktop_->box());
+    QCOMPARE(screen(), QString("タイトル"));
+    endProgram();
+  }
 }
 
 void KeyboardEpisodeTest::aNewGameToTheFirstVictoryByKeyboard() {

@@ -17,7 +17,6 @@
 #include "desktop/announcer.h"
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
-#include "desktop/qt_dialogs.h"
 #include "desktop/screen_window.h"
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_screen.h"
@@ -118,7 +117,7 @@ class ScreenReaderTest : public QObject {
 
   QString speechLog_;
   QTemporaryDir folder_;
-  tv::desktop::QtDialogs dialogs_;
+  tv::BoxHost boxes_;  // drawn by the desktop
   tv::ScreenRegistry registry_{
       "戦闘",
       {{"戦闘", [](tv::App& app) { return std::make_unique<tv::BattleScreen>(app); }},
@@ -153,14 +152,13 @@ void ScreenReaderTest::initTestCase() {
   random_.queue(4);       // three slimes
   random_.setDefault(2);  // the slimes hit, and the flight fails
   startGame();
-  dialogs_.beforeEachBox([this] { desktop_->refresh(); });
   connect(&newsWatch_, &QTimer::timeout, this, [this] { watchNews(); });
   newsWatch_.start(2);
 }
 
 void ScreenReaderTest::startGame() {
   app_ = std::make_unique<tv::App>(
-      tv::Services{dialogs_, random_, tv::saveFolder(folder_.path().toStdString())}, registry_);
+      tv::Services{boxes_, random_, tv::saveFolder(folder_.path().toStdString())}, registry_);
   desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
 }
 
@@ -455,11 +453,12 @@ void ScreenReaderTest::theHerosNameIsReadWhole() {
   app_->replaceAll("キャラクター作成");
   desktop_->sync();
   VERIFY_SOON(desktop_->windowOf("キャラクター作成")->isActiveWindow());
-  // The window opens with the focus on the name, which Orca reads by its runs of text.
+  // The window opens with the focus on the name, which Orca reads by its runs of text: the name
+  // offered is selected, for the player to type over.
   const auto nameRead = [&] {
     const QStringList said = texts(spokenSince(offset));
     const qsizetype field = said.indexOf("キャラクター名 text.");
-    return field >= 0 && field + 1 < said.size() && saidAs(said[field + 1], "アレン");
+    return field >= 0 && field + 1 < said.size() && saidAs(said[field + 1], "アレン selected");
   };
   QVERIFY2(waitUntil(nameRead, kSpeechTimeoutMs),
            qPrintable(texts(spokenSince(offset)).join(" / ")));

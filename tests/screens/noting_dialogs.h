@@ -14,14 +14,15 @@ namespace tv::testing {
 class NotingDialogs : public headless::ScriptDialogs {
  public:
   explicit NotingDialogs(const SaveStore& saves) : saves_(saves) {}
-  bool ask(const std::string& text) override {
-    questions.push_back(text);
-    savedAtQuestion.push_back(saves_.load());
-    return ScriptDialogs::ask(text);
-  }
-
   std::vector<std::string> questions;
   std::vector<std::optional<GameState>> savedAtQuestion;  // nothing where there was no save
+
+ protected:
+  bool answer(const std::string& text) override {
+    questions.push_back(text);
+    savedAtQuestion.push_back(saves_.load());
+    return ScriptDialogs::answer(text);
+  }
 
  private:
   const SaveStore& saves_;

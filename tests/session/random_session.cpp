@@ -22,11 +22,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SeededDialogs : public tv::Dialogs {
+// Every box answered as it opens, questions with はい two times in three.
+class SeededDialogs : public tv::BoxHost {
  public:
   explicit SeededDialogs(std::mt19937_64& rng) : rng_(rng) {}
-  void message(const std::string&) override {}
-  bool ask(const std::string&) override { return rng_() % 3 != 0; }
+  void opened(tv::App& app) override {
+    const tv::Box box = *app.openBox();
+    app.answerBox(box.id, !box.yesNo || rng_() % 3 != 0);
+  }
 
  private:
   std::mt19937_64& rng_;

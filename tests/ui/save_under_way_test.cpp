@@ -35,11 +35,12 @@ class LateStore : public MemorySaveStore {
   bool fails = false;
 };
 
-struct NotedBoxes : Dialogs {
-  void message(const std::string& text) override { events.push_back("box " + text); }
-  bool ask(const std::string& text) override {
-    events.push_back("asked " + text);
-    return true;
+// Each box noted and answered as it opens, questions with はい.
+struct NotedBoxes : BoxHost {
+  void opened(App& app) override {
+    const Box box = *app.openBox();
+    events.push_back((box.yesNo ? "asked " : "box ") + box.text);
+    app.answerBox(box.id, true);
   }
 };
 
@@ -115,7 +116,8 @@ TEST_P(SaveUnderWayTest, TheNextScreenOpensOnTheRecordBeforeItLands) {
   go();
   EXPECT_EQ(events, (std::vector<std::string>{"save started", "opened with gold 7"}));
   ASSERT_EQ(app.front()->name(), "Next");
-  EXPECT_EQ(app.settleSave(), !GetParam());
+  app.settle();
+  EXPECT_EQ(app.ended(), GetParam());
   if (GetParam()) {
     EXPECT_EQ(events, failedEnd({"save started", "opened with gold 7"}));
     EXPECT_TRUE(app.ended());

@@ -436,9 +436,10 @@ class BrowserTest(unittest.TestCase):
 
         # New Game held down asks once: the repeats of Enter, and of Space, answer nothing, and
         # Space let go on the box's はい does not press it.
-        d.execute_script("const show = Module.tvBox; window.boxesShown = 0;"
-                         "Module.tvBox = (...args) => { window.boxesShown += 1;"
-                         " return show(...args); };")
+        d.execute_script("window.boxesShown = 0; new MutationObserver((changes) => {"
+                         " for (const c of changes) for (const n of c.addedNodes)"
+                         "  if (n.classList && n.classList.contains('veil')) window.boxesShown += 1;"
+                         "}).observe(document.body, {childList: true});")
         for key in ["Enter", " "]:
             self.assertEqual(page.focused(), "ボタンnewgame")
             page.hold_key(key, 5)

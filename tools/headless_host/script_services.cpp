@@ -4,22 +4,19 @@
 
 namespace tv::headless {
 
-void ScriptDialogs::show(const std::string& text, bool asked) {
-  latest_ = text;
-  latestAsked_ = asked;
+void ScriptDialogs::opened(App& app) {
+  const Box box = *app.openBox();
+  latest_ = box.text;
+  latestAsked_ = box.yesNo;
   ++shown_;
   if (onShown_) onShown_();
+  app.answerBox(box.id, !box.yesNo || answer(box.text));
 }
 
-void ScriptDialogs::message(const std::string& text) {
-  show(text, false);
-}
-
-bool ScriptDialogs::ask(const std::string& text) {
-  show(text, true);
+bool ScriptDialogs::answer(const std::string& question) {
   if (answers_.empty()) {
     throw ScriptError("expected an answer queued for the Yes/No box, found none; the box said \"" +
-                      text + "\"");
+                      question + "\"");
   }
   const bool yes = answers_.front();
   answers_.pop_front();

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/random.h"
-#include "ui/dialogs.h"
+#include "ui/app.h"
 
 namespace tv::headless {
 
@@ -18,10 +18,10 @@ struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class ScriptDialogs : public Dialogs {
+// Answers every box as it opens: OK boxes by themselves, questions from the queue.
+class ScriptDialogs : public BoxHost {
  public:
-  void message(const std::string& text) override;
-  bool ask(const std::string& text) override;
+  void opened(App& app) override;
 
   void queueAnswer(bool yes) { answers_.push_back(yes); }
   // Runs as each box is shown, before it is answered.
@@ -32,9 +32,11 @@ class ScriptDialogs : public Dialogs {
   // The latest box asked Yes or No.
   bool latestAsked() const { return latestAsked_; }
 
- private:
-  void show(const std::string& text, bool asked);
+ protected:
+  // The answer to a question, taken from the queue.
+  virtual bool answer(const std::string& question);
 
+ private:
   std::deque<bool> answers_;
   std::function<void()> onShown_;
   std::optional<std::string> latest_;

@@ -14,7 +14,7 @@
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
 #include "desktop/game_style.h"
-#include "desktop/qt_dialogs.h"
+#include "desktop/message_boxes.h"
 #include "desktop/screen_window.h"
 #include "scenario_runner.h"
 

@@ -159,9 +159,10 @@ void CreateScreen::createHero() {
   }
   record_ = newHero(choices());
   if (!saveGame()) return;
-  app().dialogs().message("正常に保存されました");
-  app().close(*this);
-  app().open(screens::kOpening);
+  app().dialogs().message("正常に保存されました", [this] {
+    app().close(*this);
+    app().open(screens::kOpening);
+  });
 }
 
 }  // namespace tv

@@ -106,10 +106,15 @@ void CaveScreen::load() {
 
 // The Shift state plays no part: only the key itself moves the hero.
 void CaveScreen::keyDown(int keyCode, int) {
-  if (!takeKey(cave_, record_, keyCode)) {
-    present();
-    app().dialogs().message("カーソルキーで移動します");
+  if (takeKey(cave_, record_, keyCode)) {
+    actOnStep();
+    return;
   }
+  present();
+  app().dialogs().message("カーソルキーで移動します", [this] { actOnStep(); });
+}
+
+void CaveScreen::actOnStep() {
   const CaveStep step = actOnCell(cave_, record_, app().random());
   present();
   // The lines the step left are its own, even where the last step said the same.
@@ -123,21 +128,27 @@ void CaveScreen::keyDown(int keyCode, int) {
       if (!saveGame()) return;
       stepOntoUpStairs(cave_);
       present();
-      climbStairs(cave_,
-                  app().dialogs().ask("町に戻る前に内容保存をお勧めします！階段をのぼりますか？"));
-      present();
-      if (climbedOut(cave_)) {
-        // The village opens and sets its location itself.
-        leaveForVillage(cave_, record_);
-        switchScreen(screens::kVillage);
-      }
+      app().dialogs().ask("町に戻る前に内容保存をお勧めします！階段をのぼりますか？",
+                          [this](bool yes) { climbUpOrStay(yes); });
       break;
     case CaveStep::Question::ClimbDown:
-      descendStairs(cave_, app().dialogs().ask("階段をくだりますか？"));
-      present();
+      app().dialogs().ask("階段をくだりますか？", [this](bool yes) {
+        descendStairs(cave_, yes);
+        present();
+      });
       break;
     case CaveStep::Question::None:
       break;
+  }
+}
+
+void CaveScreen::climbUpOrStay(bool climb) {
+  climbStairs(cave_, climb);
+  present();
+  if (climbedOut(cave_)) {
+    // The village opens and sets its location itself.
+    leaveForVillage(cave_, record_);
+    switchScreen(screens::kVillage);
   }
 }
 

@@ -29,6 +29,10 @@ class CaveScreen : public GameScreen {
   void keyDown(int keyCode, int shift) override;
 
  private:
+  // What the hero finds on the cell the key left him on, once any hint box has been closed.
+  void actOnStep();
+  // The answer to the up staircase's question: back to the village, or a step back down.
+  void climbUpOrStay(bool climb);
   // Brings every control the walk drives up to date with it.
   void present();
   // The record's position is the cave's, then the next screen opens.

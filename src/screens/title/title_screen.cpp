@@ -76,12 +76,13 @@ void TitleScreen::setButtonsEnabled(bool enabled) {
 }
 
 void TitleScreen::askForNewGame() {
-  if (!app().dialogs().ask(
-          "新しくキャラクターを作成すると、今までのデータは消えてしまいますがよろしいですか？")) {
-    return;
-  }
-  app().open(screens::kCreate);
-  app().close(*this);
+  app().dialogs().ask(
+      "新しくキャラクターを作成すると、今までのデータは消えてしまいますがよろしいですか？",
+      [this](bool yes) {
+        if (!yes) return;
+        app().open(screens::kCreate);
+        app().close(*this);
+      });
 }
 
 void TitleScreen::continueGame() {

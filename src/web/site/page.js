@@ -19,7 +19,8 @@ const importFile = document.getElementById("import-file");
 // What the page shows of each open screen, by screen id.
 const windows = new Map();
 let frontId = null;
-let busy = false;  // an event is with the game (it may be waiting for a box)
+let busy = false;  // an event is with the game
+let gameBox = null;  // the game's open box: {id, element, buttons}
 let eventCount = 0;  // events the game has finished
 let savesSynced = 0;
 let lastPress = 0;  // when a pointer button last went down or up
@@ -50,32 +51,25 @@ function modifiersOf(event) {
 
 // ---- Talking to the game -----------------------------------------------------------------------
 
-// Runs one event in the game and draws the changes it leaves. Returns them where the game
-// answers at once; null where it waits for the answer to a box first (they are drawn when they
-// come), or where another event is with the game: input that arrives then is dropped, as a modal
-// box drops it on the desktop.
+// Runs one event in the game and draws the changes it leaves; returns them. Input that arrives
+// while another event is with the game (from inside a drawing) is dropped.
 function send(name, types, args) {
   if (busy) return null;
   setBusy(true);
-  let answer;
+  let answer = null;
   try {
     answer = Module.ccall(name, "string", types, args);
-  } catch (error) {
-    settle(null);
-    throw error;
+  } finally {
+    settle(answer);
   }
-  if (typeof answer === "string") return settle(answer);
-  answer.then(settle, (error) => {
-    settle(null);
-    throw error;
-  });
-  return null;
+  return answer === null ? null : lastChanges;
 }
 
 // The event has ended: draws what it left and takes input again.
+let lastChanges = null;
 function settle(json) {
   try {
-    return json === null ? null : draw(JSON.parse(json));
+    lastChanges = json === null ? null : draw(JSON.parse(json));
   } finally {
     eventCount += 1;
     document.body.dataset.events = String(eventCount);
@@ -99,6 +93,9 @@ const closeBox = (id) => send("tv_close", ["number"], [id]);
 const keyDown = (id, event) => send("tv_key_down", ["number", "number", "number", "number"],
                                     [id, keyCodeOf(event), modifiersOf(event), event.repeat ? 1 : 0]);
 const keyUp = (id, event) => send("tv_key_up", ["number", "number"], [id, keyCodeOf(event)]);
+const answerBox = (id, yes) => send("tv_answer", ["number", "number"], [id, yes ? 1 : 0]);
+// Keys pressed on the game's box go to the game as the box's own (screen 0).
+const BOX_WINDOW = 0;
 
 // Writes the browser's copy of the save after every event that changed it, one copy after the
 // other; resolves when the latest is written.
@@ -133,67 +130,74 @@ function saveExists() {
 
 // ---- Message boxes -----------------------------------------------------------------------------
 
-// A box in the page with はい and いいえ, or OK; resolves to 1 for はい or OK. Called by the game,
-// which waits for the answer.
-function showBox(text, yesNo) {
-  return new Promise((resolve) => {
-    const returnFocus = document.activeElement;
-    const veil = document.createElement("div");
-    veil.className = "veil";
-    const box = document.createElement("div");
-    box.className = "box";
-    box.setAttribute("role", "alertdialog");
-    box.setAttribute("aria-modal", "true");
-    const message = document.createElement("p");
-    message.id = "box-text";
-    message.textContent = text;
-    box.setAttribute("aria-labelledby", "box-text");
-    const answers = document.createElement("div");
-    answers.className = "answers";
-    const close = (answer) => {
-      veil.remove();
-      if (returnFocus && document.contains(returnFocus)) returnFocus.focus({preventScroll: true});
-      resolve(answer);
-    };
-    const answer = (caption, value) => {
-      const b = document.createElement("button");
-      b.type = "button";
-      b.textContent = caption;
-      b.dataset.answer = caption;
-      b.addEventListener("click", () => close(value));
-      guardNewlyShown(b);
-      answers.append(b);
-      return b;
-    };
-    const first = yesNo ? answer("はい", 1) : answer("OK", 1);
-    if (yesNo) answer("いいえ", 0);
-    box.addEventListener("keydown", (event) => {
-      // The repeats of a held key answer no box: the game says which those are.
-      if (Module._tv_box_ignores(keyCodeOf(event), event.repeat ? 1 : 0)) {
-        event.preventDefault();
-        event.stopPropagation();
-        return;
-      }
-      if (event.key === "Escape") close(yesNo ? 0 : 1);
-      else if (event.key === "Enter" && !(event.target instanceof HTMLButtonElement)) close(1);
-      else if (event.key === "Tab") keepFocusIn(box, event);
-      else return;
-      event.preventDefault();
-      event.stopPropagation();
-    });
-    box.append(message, answers);
-    veil.append(box);
-    document.body.append(veil);
-    spoken.textContent = text;
-    first.focus();
-  });
+// A box element with はい and いいえ, or OK, in the middle of the page over everything else.
+function makeBox(text, yesNo, onAnswer) {
+  const veil = document.createElement("div");
+  veil.className = "veil";
+  const box = document.createElement("div");
+  box.className = "box";
+  box.setAttribute("role", "alertdialog");
+  box.setAttribute("aria-modal", "true");
+  const message = document.createElement("p");
+  message.id = "box-text";
+  message.textContent = text;
+  box.setAttribute("aria-labelledby", "box-text");
+  const answers = document.createElement("div");
+  answers.className = "answers";
+  const answer = (caption, value) => {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.textContent = caption;
+    b.dataset.answer = caption;
+    b.addEventListener("click", () => onAnswer(value));
+    guardNewlyShown(b);
+    answers.append(b);
+    return b;
+  };
+  const buttons = yesNo ? [answer("はい", true), answer("いいえ", false)] : [answer("OK", true)];
+  box.append(message, answers);
+  veil.append(box);
+  document.body.append(veil);
+  return {veil, box, buttons};
 }
 
-function keepFocusIn(container, event) {
-  const stops = [...container.querySelectorAll("button")];
-  const at = stops.indexOf(document.activeElement);
-  const step = event.shiftKey ? -1 : 1;
-  stops[(at + step + stops.length) % stops.length].focus();
+// Draws the game's box as the changes say: a new one, or where its focus goes; none once it is
+// answered.
+function drawGameBox(change) {
+  if (!change) {
+    if (gameBox) gameBox.veil.remove();
+    gameBox = null;
+    return false;
+  }
+  if ("text" in change) {
+    if (gameBox) gameBox.veil.remove();
+    const id = change.id;
+    gameBox = {id, ...makeBox(change.text, change.yesNo, (yes) => answerBox(id, yes))};
+    gameBox.box.addEventListener("keydown", (event) => {
+      if (event.isComposing) return;
+      const changes = keyDown(BOX_WINDOW, event);
+      if (!changes || changes.used) {
+        event.preventDefault();
+        event.stopPropagation();
+      }
+    });
+    gameBox.box.addEventListener("keyup", (event) => {
+      event.stopPropagation();
+      if (!event.isComposing) keyUp(BOX_WINDOW, event);
+    });
+    gameBox.box.addEventListener("focusin", (event) => {
+      const at = gameBox ? gameBox.buttons.indexOf(event.target) : -1;
+      if (at >= 0 && !busy) Module.ccall("tv_box_focus", null, ["number"], [at === 0 ? 1 : 0]);
+    });
+  }
+  if ("focusOnYes" in change) gameBox.buttons[change.focusOnYes ? 0 : 1].focus();
+  return true;
+}
+
+// A box of the page's own, before the game has started (a second tab): OK takes it away.
+function showRefusal(text) {
+  const refusal = makeBox(text, false, () => refusal.veil.remove());
+  refusal.buttons[0].focus();
 }
 
 // ---- Drawing -----------------------------------------------------------------------------------
@@ -230,13 +234,18 @@ function draw(changes) {
     const win = windows.get(w.id);
     for (const c of w.controls || []) changeControl(win, c, Boolean(w.opened));
     news.push(...(w.news || []));
-    if ("focus" in w) win.focus = w.focus;
+    if ("focus" in w) {
+      win.focus = w.focus;
+      win.selectText = Boolean(w.selectText);
+    }
     if ("held" in w) hold(win, w.held);
   }
   tellNews(news);
+  const boxWasOpen = gameBox !== null;
+  if (drawGameBox(changes.box) && "text" in changes.box) spoken.textContent = changes.box.text;
   const last = changes.windows[changes.windows.length - 1];
   const front = last ? last.id : null;
-  let focusMoved = Boolean(last && "focus" in last);
+  let focusMoved = Boolean(last && "focus" in last) || (boxWasOpen && !gameBox);
   if (front !== frontId) {
     frontId = front;
     focusMoved = true;
@@ -251,11 +260,13 @@ function draw(changes) {
 // window itself. The page's own buttons and an open box keep the focus they have.
 function focusIn(win) {
   const active = document.activeElement;
-  if (document.querySelector(".box")) return;
+  if (gameBox) return;
   if (active && active !== document.body && !desktop.contains(active)) return;
   const el = win.focus && win.controls.get(win.focus);
   const target = el ? (el.input && el.data.kind === "option" ? el.input : el.element) : win.element;
   target.focus({preventScroll: true});
+  // A text box the focus reaches by Tab, or on opening, holds what the player will type over.
+  if (el && el.input && el.input.type === "text" && win.selectText) el.input.select();
 }
 
 // The focus moved by the browser's own doing (a pointer press, a screen reader): the game hears
@@ -579,16 +590,13 @@ importFile.addEventListener("change", async () => {
   importFile.value = "";
   if (!file || busy) return;
   const bytes = new Uint8Array(await file.arrayBuffer());
-  setBusy(true);
+  if (busy || gameBox) return;
   const at = Module._malloc(bytes.length || 1);
   try {
     HEAPU8.set(bytes, at);
-    // Asynchronous: the file's flush to disk waits for the browser's storage.
-    draw(JSON.parse(await Module.ccall("tv_accept_save", "string", ["number", "number"],
-                                       [at, bytes.length], {async: true})));
+    send("tv_accept_save", ["number", "number"], [at, bytes.length]);
   } finally {
     Module._free(at);
-    setBusy(false);
   }
   await keepSaves();
 });
@@ -613,13 +621,7 @@ async function startGame() {
   savesSynced = Module._tv_save_count();
   exportButton.disabled = !saveExists();
   importButton.disabled = false;
-  setBusy(true);
-  try {
-    draw(JSON.parse(await Module.ccall("tv_start", "string", [], [], {async: true})));
-  } finally {
-    setBusy(false);
-  }
-  keepSaves();
+  send("tv_start", [], []);
 }
 
 // One game per save: a second tab on this site is refused, as a second copy of the desktop game
@@ -637,11 +639,9 @@ function startWhenAlone() {
     startGame();
     // Held for as long as the page is open.
     return new Promise(() => {});
-  }).catch(() => showBox(Module.ccall("tv_already_running_text", "string", [], []), false));
+  }).catch(() => showRefusal(Module.ccall("tv_already_running_text", "string", [], [])));
 }
 
 var Module = {
-  tvDraw: (json) => draw(JSON.parse(json)),
-  tvBox: showBox,
   onRuntimeInitialized: startWhenAlone,
 };

@@ -1,7 +1,6 @@
-#include "desktop/qt_dialogs.h"
+#include "desktop/message_boxes.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
 
 namespace tv::desktop {
@@ -24,17 +23,12 @@ std::unique_ptr<QMessageBox> makeBox(const std::string& text, bool yesNo, QWidge
   return box;
 }
 
-int QtDialogs::show(const std::string& text, bool yesNo) {
-  if (bringUpToDate_) bringUpToDate_();
-  return makeBox(text, yesNo, QApplication::activeWindow())->exec();
+void StartBoxes::message(const std::string& text) {
+  makeBox(text, false, nullptr)->exec();
 }
 
-void QtDialogs::message(const std::string& text) {
-  show(text, false);
-}
-
-bool QtDialogs::ask(const std::string& text) {
-  return show(text, true) == QMessageBox::Yes;
+bool StartBoxes::ask(const std::string& text) {
+  return makeBox(text, true, nullptr)->exec() == QMessageBox::Yes;
 }
 
 }  // namespace tv::desktop

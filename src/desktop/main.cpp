@@ -60,10 +60,7 @@ int main(int argc, char** argv) {
                                                           dialogs)},
               tv::gameScreens());
   tv::desktop::Desktop desktop(app);
-  // The installed icon at every size of the theme; the built-in picture until the first window
-  // has been painted, and where the icon is not installed.
-  tv::desktop::setWindowIconThemedAfterFirstPaint(
-      QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1)), "org.talveron.Talveron");
+  tv::desktop::setWindowIcon(desktop.pictures());
   dialogs.beforeEachBox([&desktop] { desktop.refresh(); });
   desktop.start();
   if (app.ended()) return 0;

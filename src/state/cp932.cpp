@@ -144,8 +144,9 @@ const CodeTables& codeTables() {
 // code or, where `exactly`, does not come back from its code.
 std::optional<std::string> encodeText(std::string_view utf8, bool exactly, size_t* encodable) {
   const CodeTables& tables = codeTables();
-  std::string out;
-  out.reserve(utf8.size());
+  // No character takes more bytes in code page 932 than in UTF-8.
+  std::string out(utf8.size(), '\0');
+  char* end = out.data();
   size_t done = 0;
   while (done < utf8.size()) {
     const Utf8Character c = readUtf8(utf8.substr(done));
@@ -157,13 +158,14 @@ std::optional<std::string> encodeText(std::string_view utf8, bool exactly, size_
       // Past the basic plane no other character has a code.
       const uint16_t code = c.value <= 0xFFFF ? tables.codes[c.value] : kNoCode;
       if (code == kNoCode || (exactly && !tables.comesBack[c.value])) break;
-      if (code > 0xFF) out += static_cast<char>(code >> 8);
-      out += static_cast<char>(code & 0xFF);
+      if (code > 0xFF) *end++ = static_cast<char>(code >> 8);
+      *end++ = static_cast<char>(code & 0xFF);
     }
     done += c.length;
   }
   if (encodable) *encodable = done;
   if (done < utf8.size()) return std::nullopt;
+  out.resize(static_cast<size_t>(end - out.data()));
   return out;
 }
 

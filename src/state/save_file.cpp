@@ -1,5 +1,6 @@
 #include "state/save_file.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "state/cp932.h"
@@ -103,8 +104,10 @@ struct StoredName {
 StoredName storeName(std::string_view name) {
   StoredName stored;
   stored.bytes = cp932::encodeExactly(name, &stored.storable);
-  // A quote or a line break would end the name's line.
-  if (const size_t breaking = name.find_first_of("\"\r\n"); breaking < stored.storable) {
+  // A quote or a line break would end the name's line (each looked for on its own: a search
+  // for one byte runs through the text by the block).
+  const size_t breaking = std::min({name.find('"'), name.find('\r'), name.find('\n')});
+  if (breaking < stored.storable) {
     stored = {std::nullopt, breaking};
   }
   return stored;

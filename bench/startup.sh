@@ -16,12 +16,11 @@ idle_seconds=${IDLE:-5}
 ticks=$(getconf CLK_TCK)
 timer=$(realpath "$build/talveron-window-timer")
 
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
 # start PROGRAM WINDOW_NAME IDLE_TOO -> "mapped_ms drawn_ms idle_ms cpu_drawn_ms cpu_after_ms
 # peak_kb idle_cpu_ms", the last two only when IDLE_TOO is 1.
 start() {
-  local program=$1 name=$2 idle_too=$3 map draw pid idle cpu_drawn cpu_idle peak=- cpu=- cpu0
+  local program=$1 name=$2 idle_too=$3 peak=- cpu=-
+  local map draw pid idle cpu_drawn cpu_idle cpu0 timed
   exec {timed}< <(cd "$dir" && exec "$timer" start "$name" "$program")
   read -r -u "$timed" map draw pid
   read -r -u "$timed" idle cpu_drawn cpu_idle

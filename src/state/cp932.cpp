@@ -107,11 +107,11 @@ const Utf8Tables& utf8Tables() {
   return tables;
 }
 
+constexpr uint16_t kNoCode = 0xFFFF;  // no code page 932 code is this (no trail byte is 0xFF)
+
 // The code of every character of the basic plane (kNoCode where it has none), and whether
 // decoding that code gives the character back, made from the tables when first encoding: one
 // look-up per character.
-constexpr uint16_t kNoCode = 0xFFFF;  // no code page 932 code is this (no trail byte is 0xFF)
-
 struct CodeTables {
   std::array<uint16_t, 0x10000> codes;
   std::bitset<0x10000> comesBack;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up and idle figures of build/talveron against a minimal Qt 6 Widgets program (the
 # floor), under Xvfb, in one run:
-#   - wall time from starting the program to its window being mapped, and to the program's
-#     first drawing into it (medians of RUNS starts, taken by talveron-window-timer from the X
-#     server's notices, without polling),
+#   - wall time from starting the program to its window being mapped, to the program's first
+#     drawing into it, and to idle (everything queued by then done); the CPU time used to the
+#     first drawing, and after it until idle (medians of RUNS starts, taken by
+#     talveron-window-timer from the X server's notices and the scheduler's counts),
 #   - peak memory (VmHWM) after IDLE seconds,
 #   - CPU time used while idling for IDLE seconds.
 # Usage: bench/startup.sh [BUILD_DIR]   (run it through xvfb-run when there is no display:
@@ -11,27 +12,30 @@
 set -euo pipefail
 build=${1:-build}
 runs=${RUNS:-7}
-idle=${IDLE:-5}
+idle_seconds=${IDLE:-5}
 ticks=$(getconf CLK_TCK)
 timer=$(realpath "$build/talveron-window-timer")
 
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
-# start PROGRAM WINDOW_NAME IDLE_TOO -> "mapped_ms drawn_ms peak_kb idle_cpu_ms", the last two
-# only when IDLE_TOO is 1.
+# start PROGRAM WINDOW_NAME IDLE_TOO -> "mapped_ms drawn_ms idle_ms cpu_drawn_ms cpu_after_ms
+# peak_kb idle_cpu_ms", the last two only when IDLE_TOO is 1.
 start() {
-  local program=$1 name=$2 idle_too=$3 map draw pid peak=- cpu=- cpu0
-  read -r map draw pid < <(cd "$dir" && "$timer" "$name" "$program")
+  local program=$1 name=$2 idle_too=$3 peak=- cpu=-
+  local map draw pid idle cpu_drawn cpu_idle cpu0 timed
+  exec {timed}< <(cd "$dir" && exec "$timer" start "$name" "$program")
+  read -r -u "$timed" map draw pid
+  read -r -u "$timed" idle cpu_drawn cpu_idle
+  exec {timed}<&-
   if ((idle_too)); then
-    sleep 1
     cpu0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    sleep "$idle"
+    sleep "$idle_seconds"
     cpu=$((($(awk '{print $14 + $15}' "/proc/$pid/stat") - cpu0) * 1000 / ticks))
     peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   fi
   kill "$pid"
   while kill -0 "$pid" 2>/dev/null; do sleep 0.01; done
-  echo "$map $draw $peak $cpu"
+  local cpu_after
+  cpu_after=$(awk -v a="$cpu_idle" -v b="$cpu_drawn" 'BEGIN {printf "%.2f", a - b}')
+  echo "$map $draw $idle $cpu_drawn $cpu_after $peak $cpu"
 }
 
 # The two programs start in turn, so that a change in the machine's load hits both alike.
@@ -39,20 +43,29 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 game=$(realpath "$build/talveron")
 floor=$(realpath "$build/talveron-floor")
-game_maps=() game_draws=() floor_maps=() floor_draws=()
+declare -A figures
 for ((i = 0; i < runs; i++)); do
   last=$((i == runs - 1))
-  read -r map draw game_peak game_cpu < <(start "$game" TALVERON "$last")
-  game_maps+=("$map") game_draws+=("$draw")
-  read -r map draw floor_peak floor_cpu < <(start "$floor" TALVERON-FLOOR "$last")
-  floor_maps+=("$map") floor_draws+=("$draw")
+  for who in game floor; do
+    program=$game name=TALVERON
+    [[ $who == floor ]] && program=$floor name=TALVERON-FLOOR
+    read -r map draw idle cpu_drawn cpu_after peak cpu < <(start "$program" "$name" "$last")
+    figures[$who map]+="$map " figures[$who draw]+="$draw " figures[$who idle]+="$idle "
+    figures[$who cpu_drawn]+="$cpu_drawn " figures[$who cpu_after]+="$cpu_after "
+    if ((last)); then figures[$who peak]=$peak figures[$who cpu]=$cpu; fi
+  done
 done
-game_map=$(median "${game_maps[@]}") game_draw=$(median "${game_draws[@]}")
-floor_map=$(median "${floor_maps[@]}") floor_draw=$(median "${floor_draws[@]}")
 
+median() { printf '%s\n' $1 | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "n/a"; else printf "%.2f", a / b }'; }
-printf '%-22s %12s %12s %8s\n' "" talveron floor ratio
-printf '%-22s %12s %12s %8s\n' "start to window (ms)" "$game_map" "$floor_map" "$(ratio "$game_map" "$floor_map")"
-printf '%-22s %12s %12s %8s\n' "start to drawn (ms)" "$game_draw" "$floor_draw" "$(ratio "$game_draw" "$floor_draw")"
-printf '%-22s %12s %12s %8s\n' "peak memory (KiB)" "$game_peak" "$floor_peak" "$(ratio "$game_peak" "$floor_peak")"
-printf '%-22s %12s %12s %8s\n' "CPU in ${idle}s idle (ms)" "$game_cpu" "$floor_cpu" "-"
+line() {
+  printf '%-34s %12s %12s %8s\n' "$1" "$2" "$3" "${4:-$(ratio "$2" "$3")}"
+}
+printf '%-34s %12s %12s %8s\n' "" talveron floor ratio
+for figure in "map:start to window (ms)" "draw:start to drawn (ms)" "idle:start to idle (ms)" \
+  "cpu_drawn:CPU to drawn (ms)" "cpu_after:CPU after drawn to idle (ms)"; do
+  key=${figure%%:*}
+  line "${figure#*:}" "$(median "${figures[game $key]}")" "$(median "${figures[floor $key]}")"
+done
+line "peak memory (KiB)" "${figures[game peak]}" "${figures[floor peak]}"
+line "CPU in ${idle_seconds}s idle (ms)" "${figures[game cpu]}" "${figures[floor cpu]}" -

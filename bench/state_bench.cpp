@@ -1,4 +1,4 @@
-// The save file: writing the record (a full atomic save) and reading it back.
+// The save file: writing the record (a full atomic save) and reading it back; its text alone.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -33,15 +33,23 @@ void BM_SaveAndLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAndLoad)->Unit(benchmark::kMicrosecond);
 
+// The file's text made and read back: 0, a normal name; 1, a name as long as any save can hold.
 void BM_FormatAndParse(benchmark::State& state) {
   tv::GameState record;
   record.heroName = "アレン";
+  if (state.range(0) == 1) {
+    std::string name;
+    // "ア" takes two bytes in the file.
+    for (size_t bytes = 0; bytes + 2 <= tv::kLongestName; bytes += 2) name += "ア";
+    record.heroName = name;
+  }
+  state.SetLabel(state.range(0) == 1 ? "the longest name" : "a normal name");
   const tv::FillerSource fillers = [](int n) { return n; };
   for (auto _ : state) {
     auto parsed = tv::parseSaveFile(*tv::formatSaveFile(record, fillers));
     benchmark::DoNotOptimize(parsed);
   }
 }
-BENCHMARK(BM_FormatAndParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FormatAndParse)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

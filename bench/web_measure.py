@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Measures the browser version in a headless Chromium: the transfer size of everything but the
-# fonts, the time to the title against a page of five lines of Japanese text, the memory, and
-# one battle turn (the page's own clicks, drawn) against the native build's benchmark.
+# fonts, the time to the title against a page of five lines of Japanese text (RUNS loads of each,
+# 9 unless set, every one in a fresh browser, the two pages taking turns at going first), the
+# memory, and one battle turn (the page's own clicks, drawn) against the native build's benchmark.
 #
 #   bench/web_measure.py [BUILD_WEB_DIR [NATIVE_BUILD_DIR]]     (defaults: build-web, build)
 import gzip
@@ -20,7 +21,7 @@ from selenium.webdriver.chrome.service import Service
 WEB = sys.argv[1] if len(sys.argv) > 1 else "build-web"
 NATIVE = sys.argv[2] if len(sys.argv) > 2 else "build"
 SITE = os.path.join(WEB, "site")
-RUNS = 5
+RUNS = int(os.environ.get("RUNS", "9"))
 TURNS = 200
 
 FIVE_LINES = """<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8">
@@ -120,21 +121,30 @@ def main():
     url = f"http://127.0.0.1:{port}/"
     try:
         print(f"transfer size without fonts: {transfer_size() / 1024:.0f} KB gzipped")
-        title, text = [], []
+        # Every load in a browser of its own, with a profile of its own: nothing cached. The two
+        # pages take turns at going first.
+        loads = {"title": [], "text": []}
         for run in range(RUNS):
-            d = driver(os.path.join(tmp, f"profile{run}"))
-            d.set_script_timeout(30)
-            d.get(url + "five_lines.html")
-            text.append(d.execute_async_script(TEXT_DRAWN))
-            d.get(url)
-            title.append(d.execute_async_script(TITLE_DRAWN))
-            if run == 0:
-                memory = d.execute_script(
-                    "return [performance.memory.usedJSHeapSize, HEAPU8.length]")
-                turn = battle_turn(d, tmp)
-            d.quit()
+            order = ["title", "text"] if run % 2 == 0 else ["text", "title"]
+            for page in order:
+                d = driver(os.path.join(tmp, f"profile-{page}-{run}"))
+                d.set_script_timeout(30)
+                if page == "text":
+                    d.get(url + "five_lines.html")
+                    loads["text"].append(d.execute_async_script(TEXT_DRAWN))
+                else:
+                    d.get(url)
+                    loads["title"].append(d.execute_async_script(TITLE_DRAWN))
+                    if run == 0:
+                        memory = d.execute_script(
+                            "return [performance.memory.usedJSHeapSize, HEAPU8.length]")
+                        turn = battle_turn(d, tmp)
+                d.quit()
+        title, text = loads["title"], loads["text"]
         t, r = median(title), median(text)
-        print(f"time to the title: {t:.0f} ms; five lines of text: {r:.0f} ms ({t / r:.2f} x)")
+        print(f"time to the title: {t:.0f} ms ({min(title):.0f}-{max(title):.0f});"
+              f" five lines of text: {r:.0f} ms ({min(text):.0f}-{max(text):.0f}) ({t / r:.2f} x);"
+              f" medians of {RUNS} loads each, every one in a fresh browser, in turns")
         print(f"memory at the title: JavaScript heap {memory[0] / 2**20:.1f} MB,"
               f" WebAssembly memory {memory[1] / 2**20:.0f} MB")
         print(f"battle turn in the browser (four clicks, drawn): {turn * 1000:.1f} ms")

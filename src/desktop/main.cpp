@@ -1,6 +1,5 @@
 // TALVERON: the desktop program. It keeps the save file in the working directory.
 #include <QApplication>
-#include <QIcon>
 #include <cstring>
 #include <memory>
 
@@ -62,10 +61,7 @@ int main(int argc, char** argv) {
   tv::App app({boxesDrawn, random, saves}, tv::gameScreens());
   saves->tellThrough(app.dialogs());
   tv::desktop::Desktop desktop(app);
-  // The installed icon at every size of the theme; the built-in picture until the first window
-  // has been painted, and where the icon is not installed.
-  tv::desktop::setWindowIconThemedAfterFirstPaint(
-      QIcon(desktop.pictures().pixmap("window_icon", {64, 64}, 1)), "org.talveron.Talveron");
+  tv::desktop::setWindowIcon(desktop.pictures());
   desktop.start();
   if (app.ended()) return 0;
   return QApplication::exec();

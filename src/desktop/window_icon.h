@@ -1,15 +1,12 @@
-// The program's window icon. Looking a name up in the icon theme reads the theme's whole index,
-// which would hold up the first window: the windows open with the built-in picture and take the
-// installed icon once the first of them has been painted.
+// The program's window icon: the game's own picture, set before the first window opens. The icon
+// theme is never looked up at start-up (that reads the theme's whole index); the desktop entry
+// names the installed icon for the desktop's menus and task lists.
 #pragma once
 
-#include <QIcon>
-#include <QString>
+#include "desktop/picture_cache.h"
 
 namespace tv::desktop {
 
-// Sets `builtIn` as the window icon now, and the theme's icon called `themeName` (every size
-// the theme has; `builtIn` where the theme has none) right after the first paint of any window.
-void setWindowIconThemedAfterFirstPaint(const QIcon& builtIn, const QString& themeName);
+void setWindowIcon(PictureCache& pictures);
 
 }  // namespace tv::desktop

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -106,41 +107,76 @@ const Utf8Tables& utf8Tables() {
   return tables;
 }
 
-// The code of a character, or nothing.
-std::optional<uint16_t> codeOf(uint32_t c) {
-  const Encoding* end = kEncodings + kEncodingCount;
-  const Encoding* found = std::lower_bound(
-      kEncodings, end, c, [](const Encoding& e, uint32_t wanted) { return e.character < wanted; });
-  if (found == end || found->character != c) return std::nullopt;
-  return found->code;
+constexpr uint16_t kNoCode = 0xFFFF;  // no code page 932 code is this (no trail byte is 0xFF)
+
+// The code of every character of the basic plane (kNoCode where it has none), and whether
+// decoding that code gives the character back, made from the tables when first encoding: one
+// look-up per character.
+struct CodeTables {
+  std::array<uint16_t, 0x10000> codes;
+  std::bitset<0x10000> comesBack;
+};
+
+// The character that a code decodes to, or kNoCharacter.
+uint16_t characterOf(uint16_t code) {
+  if (code <= 0xFF) return kSingleBytes[code];
+  const int row = kLeadRows[code >> 8];
+  const int trail = (code & 0xFF) - kFirstTrail;
+  if (row == 0 || trail < 0 || trail >= kTrailCount) return kNoCharacter;
+  return kPairs[row - 1][trail];
+}
+
+const CodeTables& codeTables() {
+  static const CodeTables tables = [] {
+    CodeTables made;
+    made.codes.fill(kNoCode);
+    for (size_t i = 0; i < kEncodingCount; ++i) {
+      const Encoding& e = kEncodings[i];
+      made.codes[e.character] = e.code;
+      made.comesBack[e.character] = characterOf(e.code) == e.character;
+    }
+    return made;
+  }();
+  return tables;
+}
+
+// Encodes until the end of the text, or until a character that is not well-formed UTF-8, has no
+// code or, where `exactly`, does not come back from its code.
+std::optional<std::string> encodeText(std::string_view utf8, bool exactly, size_t* encodable) {
+  const CodeTables& tables = codeTables();
+  // No character takes more bytes in code page 932 than in UTF-8.
+  std::string out(utf8.size(), '\0');
+  char* end = out.data();
+  size_t done = 0;
+  while (done < utf8.size()) {
+    const Utf8Character c = readUtf8(utf8.substr(done));
+    if (c.length == 0) break;
+    if (c.value >= kFirstDropped && c.value <= kLastDropped) {
+      // A tag encodes to nothing, so it never comes back.
+      if (exactly) break;
+    } else {
+      // Past the basic plane no other character has a code.
+      const uint16_t code = c.value <= 0xFFFF ? tables.codes[c.value] : kNoCode;
+      if (code == kNoCode || (exactly && !tables.comesBack[c.value])) break;
+      if (code > 0xFF) *end++ = static_cast<char>(code >> 8);
+      *end++ = static_cast<char>(code & 0xFF);
+    }
+    done += c.length;
+  }
+  if (encodable) *encodable = done;
+  if (done < utf8.size()) return std::nullopt;
+  out.resize(static_cast<size_t>(end - out.data()));
+  return out;
 }
 
 }  // namespace
 
 std::optional<std::string> encode(std::string_view utf8, size_t* encodable) {
-  std::string out;
-  size_t done = 0;
-  bool complete = true;
-  while (done < utf8.size()) {
-    const Utf8Character c = readUtf8(utf8.substr(done));
-    if (c.length == 0) {
-      complete = false;
-      break;
-    }
-    if (c.value < kFirstDropped || c.value > kLastDropped) {
-      const auto code = codeOf(c.value);
-      if (!code) {
-        complete = false;
-        break;
-      }
-      if (*code > 0xFF) out += static_cast<char>(*code >> 8);
-      out += static_cast<char>(*code & 0xFF);
-    }
-    done += c.length;
-  }
-  if (encodable) *encodable = done;
-  if (!complete) return std::nullopt;
-  return out;
+  return encodeText(utf8, false, encodable);
+}
+
+std::optional<std::string> encodeExactly(std::string_view utf8, size_t* kept) {
+  return encodeText(utf8, true, kept);
 }
 
 std::optional<std::string> decode(std::string_view bytes) {

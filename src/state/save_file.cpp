@@ -65,10 +65,6 @@ class FieldReader {
   size_t pos_ = 0;
 };
 
-bool isContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // The length of the UTF-8 character a byte starts; 1 for a byte that starts none.
 size_t characterLength(char first) {
   const auto lead = static_cast<unsigned char>(first);
@@ -98,11 +94,29 @@ std::optional<int16_t> parseSlotValue(const FieldReader::Field& field) {
   return static_cast<int16_t>(value);
 }
 
+// A name as the save holds it, from one encoding: its code page 932 bytes where it can be stored,
+// and the length of the name before the first character that cannot (its length where all can).
+struct StoredName {
+  std::optional<std::string> bytes;
+  size_t storable = 0;
+};
+
+StoredName storeName(std::string_view name) {
+  StoredName stored;
+  stored.bytes = cp932::encodeExactly(name, &stored.storable);
+  // A quote or a line break would end the name's line (each looked for on its own: a search
+  // for one byte runs through the text by the block).
+  const size_t breaking = std::min({name.find('"'), name.find('\r'), name.find('\n')});
+  if (breaking < stored.storable) {
+    stored = {std::nullopt, breaking};
+  }
+  return stored;
+}
+
 }  // namespace
 
 std::optional<std::string> formatSaveFile(const GameState& state, const FillerSource& filler) {
-  if (firstUnstorableCharacter(state.heroName.str())) return std::nullopt;
-  const auto name = cp932::encode(state.heroName.str());
+  const auto name = storeName(state.heroName.str()).bytes;
   if (!name || name->size() > kLongestName) return std::nullopt;
   std::string text;
   for (int i = 0; i < kSlotCount; ++i) {
@@ -146,17 +160,7 @@ std::optional<GameState> parseSaveFile(std::string_view text) {
 }
 
 std::optional<std::string> firstUnstorableCharacter(std::string_view name) {
-  // One encoding and one decoding of the whole name. Encoding stops at a character without a
-  // code; code page 932 maps character to character, so the first byte that comes back
-  // different lies in the first character that came back changed.
-  size_t encodable = 0;
-  auto bytes = cp932::encode(name, &encodable);
-  if (!bytes) bytes = cp932::encode(name.substr(0, encodable));
-  const std::string back = bytes ? cp932::decode(*bytes).value_or("") : "";
-  size_t changed =
-      std::mismatch(name.begin(), name.end(), back.begin(), back.end()).first - name.begin();
-  while (changed > 0 && changed < name.size() && isContinuationByte(name[changed])) --changed;
-  const size_t bad = std::min({name.find_first_of("\"\r\n"), encodable, changed});
+  const size_t bad = storeName(name).storable;
   if (bad >= name.size()) return std::nullopt;
   return std::string(name.substr(bad, characterLength(name[bad])));
 }

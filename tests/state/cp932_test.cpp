@@ -125,5 +125,55 @@ TEST_F(Cp932Test, EncodesTextsThatMixKindsAsIconvDoes) {
   }
 }
 
+// Exactly: the text of every code point is encoded as encode does where decoding gives it back, and
+// stops at the character where it does not.
+TEST_F(Cp932Test, EncodesExactlyWhatComesBack) {
+  for (uint32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    const std::string text = "a" + utf8(c) + "b";
+    const auto bytes = cp932::encode(text);
+    const bool comesBack = bytes && cp932::decode(*bytes) == text;
+    size_t kept = 0;
+    ASSERT_EQ(cp932::encodeExactly(text, &kept), comesBack ? bytes : std::nullopt) << c;
+    ASSERT_EQ(kept, comesBack ? text.size() : 1) << c;
+  }
+}
+
+// The edges of the tables: the first and last of each kind of code, the characters that encode to
+// a code of another, those past the basic plane, and the tags that encode to nothing.
+TEST(Cp932Edges, EncodeAndEncodeExactly) {
+  struct Case {
+    const char* text;
+    std::optional<std::string> encoded;  // by encode
+    bool exact;                          // encodeExactly gives the same
+  };
+  const Case cases[] = {
+      {"\x7F", "\x7F", true},               // the last of ASCII
+      {"\u0080", std::nullopt, false},      // the first character past it: no code
+      {"\uFF61", "\xA1", true},             // the first half-width katakana
+      {"\uFF9F", "\xDF", true},             // the last
+      {"\u3000", "\x81\x40", true},         // the first pair
+      {"\u2460", "\x87\x40", true},         // ① on the NEC row
+      {"\u9ED1", "\xFC\x4B", true},         // the last pair
+      {"\u2252", "\x81\xE0", true},         // ≒: also on the NEC row, written on row 0x81
+      {"\u2170", "\xFA\x40", true},         // ⅰ: on the IBM rows and the NEC-selected ones
+      {"\u301C", "\x81\x60", false},        // 〜 comes back as ～
+      {"\u00AC", "\x81\xCA", false},        // ¬ comes back as ￢
+      {"\u00A5", "\x5C", false},            // ¥ comes back as a backslash
+      {"\uFFE5", "\x81\x8F", true},         // ￥
+      {"\uFFFF", std::nullopt, false},      // the last of the basic plane
+      {"\U00010000", std::nullopt, false},  // the first past it
+      {"\U000E0001", "", false},            // a tag: dropped
+      {"\U000E007F", "", false},            // the last tag
+      {"\U000E0080", std::nullopt, false},  // past the tags
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.text;
+    EXPECT_EQ(cp932::encode(text), c.encoded) << testing::PrintToString(text);
+    EXPECT_EQ(cp932::encodeExactly(text), c.exact ? c.encoded : std::nullopt)
+        << testing::PrintToString(text);
+  }
+}
+
 }  // namespace
 }  // namespace tv

@@ -6,7 +6,7 @@ SANITIZE_BUILD := build-sanitize
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libxcb-damage0-dev \
 	libxcb-xtest0-dev libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream file \
-	clang libclang-rt-14-dev xvfb xauth xdotool valgrind \
+	clang libclang-rt-14-dev xvfb xauth xdotool openbox valgrind \
 	fonts-ipafont-gothic fonts-ipafont-mincho \
 	git dpkg-dev debhelper lintian \
 	emscripten nodejs chromium chromium-driver python3-selenium \

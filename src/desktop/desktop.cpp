@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -229,27 +230,32 @@ const QWidget* Desktop::shownWindowBelow(const ScreenWindow& window) const {
 }
 
 Desktop::Place Desktop::placeOf(const QWidget& window) {
-  return {window.frameGeometry(), window.frameGeometry().size() - window.size(), window.screen()};
+  // From the window system's window: the widget keeps the frame it knew when it last moved,
+  // which a window placed where the window manager leaves it never does after it is framed.
+  const QWindow& shown = *window.windowHandle();
+  return {shown.frameGeometry(), shown.frameMargins(), window.screen()};
 }
 
 void Desktop::place(ScreenWindow& window, const std::optional<Place>& previous) const {
+  // The window's own area: its frame is not known before it shows.
+  const auto putAt = [&window](QPoint area) { window.setGeometry({area, window.size()}); };
   if (const QWidget* other = shownWindowBelow(window)) {
     // A window beside another one keeps the player there until it is closed.
     window.setWindowModality(Qt::ApplicationModal);
     const Place beside = placeOf(*other);
-    window.move(besideOf(beside.frame, window.size() + beside.decoration,
-                         beside.screen->availableGeometry()));
+    putAt(besideOf(beside.frame, window.size(), beside.decoration,
+                   beside.screen->availableGeometry()));
     return;
   }
   if (previous) {
-    window.move(centredOn(previous->frame, window.size() + previous->decoration,
-                          previous->screen->availableGeometry()));
+    putAt(centredOn(previous->frame, window.size(), previous->decoration,
+                    previous->screen->availableGeometry()));
     return;
   }
   // The first window: in the middle of the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect room = screen->availableGeometry();
-    window.move(centredOn(room, window.size(), room));
+    putAt(centredOn(room, window.size(), {}, room));
   }
 }
 

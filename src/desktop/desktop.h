@@ -66,10 +66,10 @@ class Desktop : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Where a window stood: its frame, what its decorations add to its size, and its screen.
+  // Where a window stood: its frame, the margins its decorations add around it, and its screen.
   struct Place {
     QRect frame;
-    QSize decoration;
+    QMargins decoration;
     QScreen* screen;
   };
   static Place placeOf(const QWidget& window);

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "state/save_file.h"
+#include "state/write_permission.h"
 
 namespace tv::desktop {
 
@@ -94,6 +95,9 @@ SaveLock::State SaveLock::acquire() {
       close(fd);
       return State::NotALockFile;
     }
+    // A lock file made under a strict umask keeps the owner's read and write bits, as a save
+    // does, so that the next game can open it after this one was killed.
+    if (!exists) static_cast<void>(fchmod(fd, modeOfSave(nullptr, opened.st_mode)));
     const bool locked = flock(fd, LOCK_EX | LOCK_NB) == 0;
     const bool busy = !locked && errno == EWOULDBLOCK;
     // Read under the lock, or from the game that holds it.
@@ -121,9 +125,13 @@ SaveLock::State SaveLock::acquire() {
 
 void SaveLock::writeOwnName() {
   // Only for the boxes of other games: the flock holds the lock whether or not this is written
-  // (on a full disk it is not).
+  // (on a full disk it is not). A name cut short could read as another host's, so a file that
+  // does not hold the whole of it is left empty, naming no game.
   const QByteArray text = lockText();
-  if (ftruncate(fd_, 0) == 0) static_cast<void>(pwrite(fd_, text.constData(), text.size(), 0));
+  if (ftruncate(fd_, 0) != 0) return;
+  if (pwrite(fd_, text.constData(), text.size(), 0) != text.size() && ftruncate(fd_, 0) != 0) {
+    return;
+  }
 }
 
 void SaveLock::takeOver() {

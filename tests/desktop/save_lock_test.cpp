@@ -104,13 +104,24 @@ class SaveLockTest : public QObject {
     QCOMPARE(SaveLock(dir.path()).state(), State::Held);
   }
 
+  void theLockOfAGameThatCrashedIsTakenOver_data() {
+    QTest::addColumn<int>("mask");
+    QTest::newRow("the usual umask") << 022;
+    // The lock keeps the owner's read and write bits, as a save does.
+    QTest::newRow("a strict umask") << 0277;
+  }
   void theLockOfAGameThatCrashedIsTakenOver() {
+    QFETCH(int, mask);
     QTemporaryDir dir;
     QProcess other;
+    const mode_t usual = umask(mask);
     startOther(other, dir.path());
+    umask(usual);
     other.kill();
     QVERIFY(other.waitForFinished(10000));
-    QVERIFY(QFile::exists(dir.filePath("tv_data.lock")));
+    struct stat left {};
+    QCOMPARE(stat(QFile::encodeName(dir.filePath("tv_data.lock")).constData(), &left), 0);
+    QCOMPARE(left.st_mode & (S_IRUSR | S_IWUSR), mode_t(S_IRUSR | S_IWUSR));
     const SaveLock lock(dir.path());
     QCOMPARE(lock.state(), State::Held);
     // And now it is this game's own.

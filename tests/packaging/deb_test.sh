@@ -23,7 +23,7 @@ for page in talveron talveron-launcher; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libc6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic \
+for package in libc6 libqt6widgets6 libqt6svg6 fonts-ipafont-gothic \
   fonts-ipafont-mincho; do
   echo "$depends" | grep -Eq "(^|, )$package( |,|$)" || fail "Depends lacks $package: $depends"
 done

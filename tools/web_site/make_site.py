@@ -2,8 +2,9 @@
 # Puts the browser version's site together in SITE, beside the game (talveron.js and
 # talveron.wasm, which the link writes there):
 #
-#   the page's files from PAGE_DIR, the title's font preloaded in index.html, and in sw.js the
-#   site's version (a hash of every file) and the files it keeps for playing offline;
+#   the page's files from PAGE_DIR, with the title's font and pictures (those TITLE_SOURCE names)
+#   preloaded in index.html, and in sw.js the site's version (a hash of every file) and the files
+#   it keeps for playing offline;
 #   the pictures from PICTURE_DIR, with their licence;
 #   the fonts made by tools/web_fonts/make_web_fonts.py in FONT_DIR;
 #   beside each file that compresses, its gzip (.gz) and Brotli (.br) copies, made by Debian's
@@ -12,16 +13,17 @@
 # Files that did not change are left as they were; files the site no longer has are removed.
 # Prints the site's size, with and without the fonts.
 #
-#   make_site.py PAGE_DIR PICTURE_DIR FONT_DIR SITE
+#   make_site.py PAGE_DIR PICTURE_DIR FONT_DIR TITLE_SOURCE SITE
 import hashlib
 import os
+import re
 import subprocess
 import sys
 
 GAME_FILES = ["talveron.js", "talveron.wasm"]
 COMPRESSED = (".html", ".css", ".js", ".wasm", ".svg", ".webmanifest", ".txt", "LICENSE")
 ENCODINGS = {".gz": ["gzip", "-9", "-n", "-c"], ".br": ["brotli", "-q", "11", "-c"]}
-PRELOAD_MARK = "<!-- title fonts -->"
+PRELOAD_MARK = "<!-- title preloads -->"
 SW_MARK = 'const VERSION = "";\nconst FILES = [];\n'
 
 
@@ -44,14 +46,25 @@ def replace_once(text, mark, by, where):
     return text.replace(mark, by)
 
 
-def site_files(page_dir, picture_dir, font_dir):
+def title_preloads(picture_dir, font_dir, title_source):
+    """The links that fetch what the title shows while the game loads: its font's first slice
+    and every picture its source names."""
+    links = read(os.path.join(font_dir, "preload.html")).decode().splitlines()
+    named = re.findall(r'"(\w+)"', read(title_source).decode())
+    for picture in dict.fromkeys(named):
+        if os.path.exists(os.path.join(picture_dir, picture + ".svg")):
+            links.append(f'<link rel="preload" href="pictures/{picture}.svg" as="image">')
+    return "\n".join(links)
+
+
+def site_files(page_dir, picture_dir, font_dir, title_source):
     """Every file of the site but the game and sw.js: its name in the site, and its bytes."""
     files = {}
     for name in sorted(os.listdir(page_dir)):
         if name != "sw.js":
             files[name] = read(os.path.join(page_dir, name))
-    preload = read(os.path.join(font_dir, "preload.html")).decode().rstrip("\n")
-    files["index.html"] = replace_once(files["index.html"].decode(), PRELOAD_MARK, preload,
+    files["index.html"] = replace_once(files["index.html"].decode(), PRELOAD_MARK,
+                                       title_preloads(picture_dir, font_dir, title_source),
                                        "index.html").encode()
     for name in sorted(os.listdir(picture_dir)):
         if name.endswith(".svg") or name == "LICENSE":
@@ -109,10 +122,10 @@ def remove_stale(site, names):
 
 
 def main():
-    if len(sys.argv) != 5:
-        raise SystemExit("usage: make_site.py PAGE_DIR PICTURE_DIR FONT_DIR SITE")
-    page_dir, picture_dir, font_dir, site = sys.argv[1:]
-    files = site_files(page_dir, picture_dir, font_dir)
+    if len(sys.argv) != 6:
+        raise SystemExit("usage: make_site.py PAGE_DIR PICTURE_DIR FONT_DIR TITLE_SOURCE SITE")
+    page_dir, picture_dir, font_dir, title_source, site = sys.argv[1:]
+    files = site_files(page_dir, picture_dir, font_dir, title_source)
     files["sw.js"] = service_worker(page_dir, font_dir, site, files)
     for name, data in files.items():
         write_if_changed(os.path.join(site, name), data)

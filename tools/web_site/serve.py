@@ -112,6 +112,15 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             super().log_message(format, *args)
 
 
+class SiteServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that goes away in the middle of a file is no fault of the server's.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description="Serves the browser version's site.")
     parser.add_argument("--bind", default="127.0.0.1")
@@ -122,8 +131,7 @@ def main():
     SiteHandler.root = os.path.realpath(args.site)
     if not os.path.isfile(os.path.join(SiteHandler.root, "index.html")):
         sys.exit(f"serve.py: no site in {args.site} (build it with make web-build)")
-    server = http.server.ThreadingHTTPServer((args.bind, args.port), SiteHandler)
-    server.daemon_threads = True
+    server = SiteServer((args.bind, args.port), SiteHandler)
     server.verbose = not args.quiet
     print(f"TALVERON in the browser: http://{args.bind}:{server.server_port}/", flush=True)
     try:

@@ -31,7 +31,7 @@
     location.reload();
   });
 
-  window.addEventListener("load", () => {
+  function register() {
     navigator.serviceWorker.register("sw.js").then((registration) => {
       if (registration.waiting && navigator.serviceWorker.controller) {
         offerUpdate(registration.waiting);
@@ -39,5 +39,17 @@
       watchInstalling(registration);
       registration.addEventListener("updatefound", () => watchInstalling(registration));
     }, (error) => console.warn("TALVERON: no offline copy of the site", error));
+  }
+
+  // A first visit's worker fetches the whole site: only once the game shows its first window
+  // and the browser has a moment, so as not to slow the game's own loading.
+  const desktop = document.getElementById("desktop");
+  const whenIdle = () => window.requestIdleCallback ? requestIdleCallback(register, {timeout: 2000})
+                                                    : setTimeout(register, 0);
+  const shown = new MutationObserver(() => {
+    if (!desktop.firstElementChild) return;
+    shown.disconnect();
+    whenIdle();
   });
+  shown.observe(desktop, {childList: true});
 })();

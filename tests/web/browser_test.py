@@ -265,6 +265,9 @@ class BrowserTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix="talveron-browser-")
+        # A copy of the site, which the update test changes.
+        cls.site = os.path.join(cls.tmp, "site")
+        shutil.copytree(SITE, cls.site)
         cls.port = free_port()
         cls.start_server()
         cls.downloads = os.path.join(cls.tmp, "downloads")
@@ -284,7 +287,7 @@ class BrowserTest(unittest.TestCase):
     def start_server(cls):
         """The site's own server, which sends the precompressed files."""
         cls.server = subprocess.Popen(
-            ["/usr/bin/python3", SERVER, "--quiet", "--port", str(cls.port), SITE],
+            ["/usr/bin/python3", SERVER, "--quiet", "--port", str(cls.port), cls.site],
             stdout=subprocess.DEVNULL)
         for _ in range(50):
             try:
@@ -784,6 +787,45 @@ class BrowserTest(unittest.TestCase):
             "const r = document.querySelector('.window').getBoundingClientRect();"
             " return [r.left, innerWidth - r.right];")
         self.assertLessEqual(abs(left - right), 20)
+
+    def test_updates_to_a_new_version_when_asked(self):
+        d = self.driver
+        d.get(self.url)
+        page = Page(d)
+        page.screen("タイトル")
+        page.wait(lambda: d.execute_script("return Boolean(navigator.serviceWorker.controller)"),
+                  "the service worker", timeout=30)
+        # A new version of the site: a changed style sheet, and the version it makes.
+        sw = os.path.join(self.site, "sw.js")
+        with open(sw, encoding="utf-8") as f:
+            worker = f.read()
+        version = re.search(r'const VERSION = "(\w+)";', worker).group(1)
+        with open(sw, "w", encoding="utf-8") as f:
+            f.write(worker.replace(version, "next"))
+        for suffix in [".gz", ".br"]:
+            os.remove(sw + suffix)
+        with open(os.path.join(self.site, "page.css"), "a", encoding="utf-8") as f:
+            f.write("/* next */\n")
+        for suffix in [".gz", ".br"]:
+            os.remove(os.path.join(self.site, "page.css" + suffix))
+        style = "return fetch('page.css').then(r => r.text()).then(t => t.includes('next'))"
+
+        # The page that runs keeps its version whole; the bar says a new one is there.
+        d.refresh()
+        page = Page(d)
+        page.screen("タイトル")
+        notice = page.wait(lambda: [e for e in d.find_elements(By.ID, "update")
+                                    if e.is_displayed()], "the new version's notice", 30)[0]
+        self.assertFalse(d.execute_script(style))
+        # Asked, the page reloads into the new version, and the old one is dropped.
+        d.execute_script("window.oldPage = true")
+        notice.find_element(By.TAG_NAME, "button").click()
+        page.wait(lambda: d.execute_script("return !window.oldPage"), "the reload", 30)
+        page = Page(d)
+        page.screen("タイトル")
+        self.assertTrue(d.execute_script(style))
+        self.assertEqual(d.execute_async_script("caches.keys().then(arguments[0])"),
+                         ["talveron-next"])
 
 
 if __name__ == "__main__":

@@ -181,9 +181,12 @@ def main():
         print(f"memory at the title: JavaScript heap {memory[0] / 2**20:.1f} MB,"
               f" WebAssembly memory {memory[1] / 2**20:.0f} MB")
         print(f"battle turn in the browser (four clicks, drawn): {turn * 1000:.1f} ms")
-        bench = subprocess.run([os.path.join(NATIVE, "talveron-bench"),
-                                "--benchmark_filter=BM_BattleTurn$"], capture_output=True,
-                               text=True)
+        native_bench = os.path.join(NATIVE, "talveron-bench")
+        if not os.path.exists(native_bench):
+            print(f"battle turn native: {native_bench} is not built (make build-all)")
+            return
+        bench = subprocess.run([native_bench, "--benchmark_filter=BM_BattleTurn$"],
+                               capture_output=True, text=True)
         m = re.search(r"BM_BattleTurn\s+([\d.]+) (\w+)", bench.stdout)
         if m:
             print(f"battle turn native (the game alone, no drawing): {m.group(1)} {m.group(2)}")

@@ -687,6 +687,8 @@ class BrowserTest(unittest.TestCase):
         page = Page(d)
         page.screen("タイトル")
         page.idle()
+        # The loading sign is gone once the game shows.
+        self.assertFalse(d.find_element(By.ID, "loading").is_displayed())
         # The service worker runs the page once it has kept the site.
         page.wait(lambda: d.execute_script("return Boolean(navigator.serviceWorker.controller)"),
                   "the service worker", timeout=30)

@@ -18,6 +18,7 @@
 # text uses (GAME_TEXT_FILES), the most used first; then the rest of code page 932 in the order
 # of their code points, whose ranges the style sheet names in few words.
 import collections
+import functools
 import hashlib
 import io
 import os
@@ -130,16 +131,56 @@ def make_slice(face, characters):
     options.name_languages = ["*"]
     options.notdef_outline = True
     font = TTFont(face.source, recalcTimestamp=False)
-    cmap = font.getBestCmap()
-    present = [c for c in characters if c in cmap]
     subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=present)
+    subsetter.populate(unicodes=present_in(face, characters))
     subsetter.subset(font)
     rename(font, face)
     out = io.BytesIO()
     font.flavor = "woff2"
     font.save(out, reorderTables=False)
-    return present, out.getvalue()
+    return out.getvalue()
+
+
+def made_slices(cache_dir, jobs):
+    """The characters and bytes of each job's slice. A slice made before from the same font with
+    the same characters by this same tool is taken from the cache: a change to the game's text
+    makes again only the slices whose characters it changes."""
+    with open(__file__, "rb") as f:
+        tool = f.read()
+    os.makedirs(cache_dir, exist_ok=True)
+
+    def key(face, characters):
+        stat = os.stat(face.source)
+        return hashlib.sha256(tool + repr((face.source, stat.st_size, stat.st_mtime_ns,
+                                           characters)).encode()).hexdigest()
+
+    paths = [os.path.join(cache_dir, key(face, characters) + ".woff2")
+             for face, _, characters in jobs]
+    missing = [i for i, path in enumerate(paths) if not os.path.exists(path)]
+    with ProcessPoolExecutor(max_workers=min(2, os.cpu_count() or 1)) as pool:
+        made = pool.map(make_slice, [jobs[i][0] for i in missing], [jobs[i][2] for i in missing])
+        for i, data in zip(missing, made):
+            with open(paths[i], "wb") as f:
+                f.write(data)
+    for name in os.listdir(cache_dir):
+        if os.path.join(cache_dir, name) not in paths:
+            os.remove(os.path.join(cache_dir, name))
+    result = []
+    for (face, _, characters), path in zip(jobs, paths):
+        with open(path, "rb") as f:
+            result.append((present_in(face, characters), f.read()))
+    return result
+
+
+@functools.lru_cache(maxsize=None)
+def drawn_by(source):
+    """The characters a font file has a glyph for."""
+    return frozenset(TTFont(source, lazy=True).getBestCmap())
+
+
+def present_in(face, characters):
+    drawn = drawn_by(face.source)
+    return [c for c in characters if c in drawn]
 
 
 def unicode_range(characters):
@@ -220,14 +261,11 @@ def main():
         os.remove(os.path.join(fonts_dir, name))
 
     # The user-defined area of code page 932 has no glyph in any face.
-    drawn = set()
-    for face in FACES:
-        drawn.update(TTFont(face.source, lazy=True).getBestCmap())
+    drawn = frozenset().union(*(drawn_by(face.source) for face in FACES))
     table = [c for c in cp932_characters(table_path) if c in drawn]
     cuts, game_slices = slices(table, title_paths, game_paths)
     jobs = [(face, n, characters) for face in FACES for n, characters in enumerate(cuts)]
-    with ProcessPoolExecutor(max_workers=min(2, os.cpu_count() or 1)) as pool:
-        made = list(pool.map(make_slice, [j[0] for j in jobs], [j[2] for j in jobs]))
+    made = made_slices(os.path.join(out, "cache"), jobs)
 
     # Where the ranges of two rules of a family overlap, a browser tries the later rule first:
     # the slices of the rest come first, each named by one range from its first character to its

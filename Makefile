@@ -10,6 +10,7 @@ PACKAGES := build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev 
 	fonts-ipafont-gothic fonts-ipafont-mincho \
 	git dpkg-dev debhelper lintian \
 	emscripten nodejs chromium chromium-driver python3-selenium \
+	python3-fonttools python3-brotli brotli \
 	dbus at-spi2-core orca python3-pyatspi
 
 .PHONY: deps build build-all run test sanitize web web-build web-test bench package reproducible \
@@ -48,11 +49,11 @@ test: build-all
 	@start=$$(date +%s); $(MAKE) web-test; \
 		status=$$?; echo "make test: browser stage took $$(( $$(date +%s) - start )) s"; exit $$status
 
-# The browser version (emscripten): the site in $(WEB_BUILD)/site, served on this machine.
-# emcc finds Debian's JavaScript modules through NODE_PATH when node is not Debian's own.
+# The browser version (emscripten): the site in $(WEB_BUILD)/site, served on this machine with
+# its precompressed files (docs/web.md). emcc finds Debian's JavaScript modules through NODE_PATH
+# when node is not Debian's own.
 web: web-build
-	@echo "TALVERON in the browser: http://127.0.0.1:8080/"
-	/usr/bin/python3 -m http.server 8080 --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+	/usr/bin/python3 tools/web_site/serve.py --port 8080 $(WEB_BUILD)/site
 
 web-build: deps
 	[ -f $(WEB_BUILD)/CMakeCache.txt ] || NODE_PATH=/usr/share/nodejs emcmake cmake -S src/web \

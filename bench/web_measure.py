@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-# Measures the browser version in a headless Chromium: the transfer size of everything but the
-# fonts, the time to the title against a page of five lines of Japanese text (RUNS loads of each,
-# 9 unless set, every one in a fresh browser, the two pages taking turns at going first), the
-# memory, and one battle turn (the page's own clicks, drawn) against the native build's benchmark.
+# Measures the browser version in a headless Chromium, served as `make web` serves it: the
+# compressed size of everything but the fonts; the time to the title against a page of five lines
+# of Japanese text in the game's fonts, and the bytes the first visit to the title transfers, on a
+# simulated 20 Mbit/s line with 40 ms latency, with the IPA fonts installed and without them
+# (a fresh browser for each load, the two pages alternated); the memory, and one battle turn (the
+# page's own clicks, drawn) against the native build's benchmark.
 #
 #   bench/web_measure.py [BUILD_WEB_DIR [NATIVE_BUILD_DIR]]     (defaults: build-web, build)
-import gzip
 import os
 import re
 import shutil
@@ -21,11 +22,17 @@ from selenium.webdriver.chrome.service import Service
 WEB = sys.argv[1] if len(sys.argv) > 1 else "build-web"
 NATIVE = sys.argv[2] if len(sys.argv) > 2 else "build"
 SITE = os.path.join(WEB, "site")
-RUNS = int(os.environ.get("RUNS", "9"))
+SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "web_site",
+                      "serve.py")
+RUNS = int(os.environ.get("RUNS", "5"))
 TURNS = 200
+# The simulated line: 20 Mbit/s both ways, 40 ms latency.
+LINE = {"offline": False, "latency": 40, "downloadThroughput": 20e6 / 8,
+        "uploadThroughput": 20e6 / 8}
 
 FIVE_LINES = """<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8">
-<link rel="stylesheet" href="page.css"></head><body style="color:#fff">
+<link rel="stylesheet" href="fonts.css"><link rel="stylesheet" href="page.css">
+</head><body style="color:#fff">
 <p>精霊の洞窟へようこそ。</p><p>呪紋師の集落で休みましょう。</p><p>モンスターと遭遇した！</p>
 <p>スキルを組み合わせて戦います。</p><p>セーブデータを読み込みました。</p></body></html>"""
 
@@ -80,18 +87,26 @@ def free_port():
         return s.getsockname()[1]
 
 
+# Bytes the page moved over the network so far: the page itself and everything it loaded.
+TRANSFERRED = """
+return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+  .reduce((sum, e) => sum + e.transferSize, 0);"""
+
+
 def transfer_size():
+    """The site's files without the fonts as the server sends them: Brotli where it has a copy."""
     total = 0
     for root, _, files in os.walk(SITE):
-        if os.path.basename(root) == "fonts":
-            continue
         for name in files:
-            with open(os.path.join(root, name), "rb") as f:
-                total += len(gzip.compress(f.read(), 9))
+            path = os.path.join(root, name)
+            if name.endswith((".gz", ".br")) or os.path.relpath(path, SITE).startswith("fonts"):
+                continue
+            total += os.path.getsize(path + ".br" if os.path.exists(path + ".br") else path)
     return total
 
 
-def driver(profile):
+def driver(profile, fonts_conf=None):
+    """A fresh browser; with fonts_conf, one that finds only the fonts that file names."""
     options = webdriver.ChromeOptions()
     for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
@@ -100,7 +115,23 @@ def driver(profile):
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     options.page_load_strategy = "none"
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    environment = dict(os.environ, FONTCONFIG_FILE=fonts_conf) if fonts_conf else None
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver", env=environment),
+                            options=options)
+
+
+def load(tmp, name, url, script, fonts_conf):
+    """Milliseconds to the page drawn on the simulated line and the bytes it moved, in a fresh
+    browser."""
+    d = driver(os.path.join(tmp, name), fonts_conf)
+    try:
+        d.set_script_timeout(60)
+        d.execute_cdp_cmd("Network.enable", {})
+        d.execute_cdp_cmd("Network.emulateNetworkConditions", LINE)
+        d.get(url)
+        return d.execute_async_script(script), d.execute_script(TRANSFERRED)
+    finally:
+        d.quit()
 
 
 def median(values):
@@ -114,43 +145,48 @@ def main():
     with open(os.path.join(site, "five_lines.html"), "w", encoding="utf-8") as f:
         f.write(FIVE_LINES)
     port = free_port()
-    server = subprocess.Popen(["/usr/bin/python3", "-m", "http.server", str(port), "--bind",
-                               "127.0.0.1", "--directory", site],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server = subprocess.Popen(["/usr/bin/python3", SERVER, "--quiet", "--port", str(port), site],
+                              stdout=subprocess.DEVNULL)
     time.sleep(0.5)
     url = f"http://127.0.0.1:{port}/"
+    fonts_conf = os.path.join(tmp, "no-ipa-fonts.conf")
+    with open(fonts_conf, "w", encoding="utf-8") as f:
+        f.write('<?xml version="1.0"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>'
+                f"<cachedir>{tmp}/fontconfig</cachedir></fontconfig>\n")
     try:
-        print(f"transfer size without fonts: {transfer_size() / 1024:.0f} KB gzipped")
-        # Every load in a browser of its own, with a profile of its own: nothing cached. The two
-        # pages take turns at going first.
-        loads = {"title": [], "text": []}
-        for run in range(RUNS):
-            order = ["title", "text"] if run % 2 == 0 else ["text", "title"]
-            for page in order:
-                d = driver(os.path.join(tmp, f"profile-{page}-{run}"))
-                d.set_script_timeout(30)
-                if page == "text":
-                    d.get(url + "five_lines.html")
-                    loads["text"].append(d.execute_async_script(TEXT_DRAWN))
-                else:
-                    d.get(url)
-                    loads["title"].append(d.execute_async_script(TITLE_DRAWN))
-                    if run == 0:
-                        memory = d.execute_script(
-                            "return [performance.memory.usedJSHeapSize, HEAPU8.length]")
-                        turn = battle_turn(d, tmp)
-                d.quit()
-        title, text = loads["title"], loads["text"]
-        t, r = median(title), median(text)
-        print(f"time to the title: {t:.0f} ms ({min(title):.0f}-{max(title):.0f});"
-              f" five lines of text: {r:.0f} ms ({min(text):.0f}-{max(text):.0f}) ({t / r:.2f} x);"
-              f" medians of {RUNS} loads each, every one in a fresh browser, in turns")
+        print(f"site without fonts, as sent: {transfer_size() / 1024:.0f} KB (Brotli)")
+        for fonts, conf in [("IPA fonts installed", None), ("no IPA font", fonts_conf)]:
+            title, text, sent = [], [], []
+            for run in range(RUNS):
+                # Alternated: every other run loads the title first.
+                order = [("text", TEXT_DRAWN), ("title", TITLE_DRAWN)]
+                for page, script in order if run % 2 == 0 else reversed(order):
+                    target = url + ("five_lines.html" if page == "text" else "")
+                    ms, moved = load(tmp, f"{page}{run}{bool(conf)}", target, script, conf)
+                    (text if page == "text" else title).append(ms)
+                    if page == "title":
+                        sent.append(moved)
+            t, r = median(title), median(text)
+            print(f"{fonts}, 20 Mbit/s and 40 ms: title {t:.0f} ms, five lines of text {r:.0f} ms"
+                  f" ({t / r:.2f} x); first visit to the title moved {median(sent) / 1024:.0f} KB")
+        d = driver(os.path.join(tmp, "battle-profile"))
+        try:
+            d.set_script_timeout(30)
+            d.get(url)
+            d.execute_async_script(TITLE_DRAWN)
+            memory = d.execute_script("return [performance.memory.usedJSHeapSize, HEAPU8.length]")
+            turn = battle_turn(d, tmp)
+        finally:
+            d.quit()
         print(f"memory at the title: JavaScript heap {memory[0] / 2**20:.1f} MB,"
               f" WebAssembly memory {memory[1] / 2**20:.0f} MB")
         print(f"battle turn in the browser (four clicks, drawn): {turn * 1000:.1f} ms")
-        bench = subprocess.run([os.path.join(NATIVE, "talveron-bench"),
-                                "--benchmark_filter=BM_BattleTurn$"], capture_output=True,
-                               text=True)
+        native_bench = os.path.join(NATIVE, "talveron-bench")
+        if not os.path.exists(native_bench):
+            print(f"battle turn native: {native_bench} is not built (make build-all)")
+            return
+        bench = subprocess.run([native_bench, "--benchmark_filter=BM_BattleTurn$"],
+                               capture_output=True, text=True)
         m = re.search(r"BM_BattleTurn\s+([\d.]+) (\w+)", bench.stdout)
         if m:
             print(f"battle turn native (the game alone, no drawing): {m.group(1)} {m.group(2)}")

@@ -4,12 +4,18 @@
 # scenario runner, a reload that continues, a second tab refused, and a save written by the
 # desktop's code brought in and downloaded again byte for byte. Then the keyboard as a player
 # holds it: a held key that answers no box with its repeats, a purchase a screen reader hears
-# with the focus on it, and F1.
+# with the focus on it, and F1. The site as a player's browser finds it: the fonts loaded as the
+# slices a page's text uses where the player has no IPA font, the manifest and the service worker
+# Chromium's install check asks for, a reload that plays with the server gone, and the game on a
+# phone held upright (390 x 844, touch) and at 200 % zoom, with no window out of sight.
 #
 #   browser_test.py SITE_DIR NATIVE_SCENARIO_RUNNER
 #
 # Exits 77 (skipped) where Chromium, its driver or selenium is missing.
+import gzip
+import json
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -17,6 +23,10 @@ import sys
 import tempfile
 import time
 import unittest
+import urllib.error
+import urllib.request
+
+from brotli import decompress as brotli_decompress
 
 try:
     from selenium import webdriver
@@ -30,6 +40,8 @@ except ImportError:
     print("skipped: python3-selenium is not installed")
     sys.exit(77)
 
+SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                      "web_site", "serve.py")
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 SITE, NATIVE_RUNNER = sys.argv[1], sys.argv[2]
@@ -156,14 +168,96 @@ class Page:
             " document.body.dataset.saves === document.body.dataset.stored"),
             "the save to reach the browser's storage")
 
+    def centre(self, element):
+        box = self.d.execute_script("const r = arguments[0].getBoundingClientRect();"
+                                    " return [r.left + r.width / 2, r.top + r.height / 2];",
+                                    element)
+        return {"x": box[0], "y": box[1]}
+
+    def touch(self, kind, point):
+        self.d.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [point] if kind != "touchEnd" else []})
+
+    def tap(self, name, screen=None):
+        """A finger's tap on a control, as the click() of a mouse."""
+        self.idle()
+        time.sleep(max(0.0, self.last_click + CLICK_GAP - time.monotonic()))
+        before = self.events()
+        control = self.control(name, screen)
+        assert control.is_displayed(), name + " is not shown"
+        point = self.centre(control)
+        under = self.d.execute_script(
+            "const e = document.elementFromPoint(arguments[0], arguments[1]);"
+            " return e && (arguments[2].contains(e) ? '' : e.outerHTML.slice(0, 200));",
+            point["x"], point["y"], control)
+        assert under == "", f"{name} is under {under}"
+        self.touch("touchStart", point)
+        self.touch("touchEnd", point)
+        self.last_click = time.monotonic()
+        self.wait(lambda: self.events() > before or self.d.find_elements(
+            By.CSS_SELECTOR, '[role="alertdialog"]'), f"the game to take the tap on {name}")
+
+    def tap_answer(self, answer):
+        box = self.wait(lambda: self.d.find_elements(By.CSS_SELECTOR, '[role="alertdialog"]'),
+                        "a box")[0]
+        self.in_sight(box, "the box")
+        time.sleep(max(0.0, self.last_click + CLICK_GAP - time.monotonic()))
+        point = self.centre(box.find_element(By.CSS_SELECTOR, f'[data-answer="{answer}"]'))
+        self.touch("touchStart", point)
+        self.touch("touchEnd", point)
+        self.last_click = time.monotonic()
+        self.idle()
+
+    def touch_drag(self, source, target):
+        start, end = self.centre(self.control(source)), self.centre(self.control(target))
+        self.touch("touchStart", start)
+        for step in range(1, 11):
+            self.touch("touchMove", {"x": start["x"] + (end["x"] - start["x"]) * step / 10,
+                                     "y": start["y"] + (end["y"] - start["y"]) * step / 10})
+        self.touch("touchEnd", end)
+        self.idle()
+
+    def in_sight(self, element, what):
+        """The element lies wholly inside the viewport."""
+        left, top, right, bottom, width, height = self.d.execute_script(
+            "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.right,"
+            " r.bottom, innerWidth, innerHeight];", element)
+        assert left >= 0 and top >= 0 and right <= width + 0.5 and bottom <= height + 0.5, (
+            f"{what} at {left:.0f},{top:.0f}-{right:.0f},{bottom:.0f} in {width} x {height}")
+
+    def all_in_sight(self):
+        """Every window in sight, and the page no larger than the viewport: nothing to pan to."""
+        for win in self.d.find_elements(By.CSS_SELECTOR, "[data-screen]"):
+            self.in_sight(win, "the window " + win.get_attribute("data-screen"))
+        overflow = self.d.execute_script(
+            "const e = document.scrollingElement; return [e.scrollWidth - innerWidth,"
+            " e.scrollHeight - innerHeight];")
+        assert overflow[0] <= 0 and overflow[1] <= 0, f"the page pans by {overflow}"
+
     def save_bytes(self):
         return bytes(self.d.execute_script(
             "return Array.from(FS.readFile('/save/tv_data'))"))
 
 
+def chromium(profile, downloads=None, environment=None):
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--window-size=1400,1000", "--user-data-dir=" + profile]:
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    if downloads:
+        options.add_experimental_option("prefs", {"download.default_directory": downloads,
+                                                  "download.prompt_for_download": False})
+    return webdriver.Chrome(service=Service(CHROMEDRIVER, env=environment), options=options)
+
+
 ARROW = {37: Keys.ARROW_LEFT, 38: Keys.ARROW_UP, 39: Keys.ARROW_RIGHT, 40: Keys.ARROW_DOWN}
 # A held key's code, key code and the text its press types.
 HELD_KEYS = {"Enter": ("Enter", 13, "\r"), " ": ("Space", 32, " ")}
+OUR_FONTS = {"TALVERON Mincho", "TALVERON PGothic"}
 NEW_GAME_QUESTION = "新しくキャラクターを作成すると、今までのデータは消えてしまいますがよろしいですか？"
 
 
@@ -171,40 +265,42 @@ class BrowserTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix="talveron-browser-")
+        # A copy of the site, which the update test changes.
+        cls.site = os.path.join(cls.tmp, "site")
+        shutil.copytree(SITE, cls.site)
         cls.port = free_port()
-        cls.server = subprocess.Popen(
-            ["/usr/bin/python3", "-m", "http.server", str(cls.port), "--bind", "127.0.0.1",
-             "--directory", SITE], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cls.start_server()
         cls.downloads = os.path.join(cls.tmp, "downloads")
         os.mkdir(cls.downloads)
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--window-size=1400,1000",
-                     "--user-data-dir=" + os.path.join(cls.tmp, "profile")]:
-            options.add_argument(flag)
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        options.add_experimental_option("prefs", {"download.default_directory": cls.downloads,
-                                                  "download.prompt_for_download": False})
-        cls.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        cls.driver = chromium(os.path.join(cls.tmp, "profile"), cls.downloads)
         cls.driver.execute_cdp_cmd("Page.setDownloadBehavior",
                                    {"behavior": "allow", "downloadPath": cls.downloads})
         cls.url = f"http://127.0.0.1:{cls.port}/"
-        for _ in range(50):
-            try:
-                socket.create_connection(("127.0.0.1", cls.port), timeout=0.2).close()
-                break
-            except OSError:
-                time.sleep(0.1)
 
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
+        cls.stop_server()
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    @classmethod
+    def start_server(cls):
+        """The site's own server, which sends the precompressed files."""
+        cls.server = subprocess.Popen(
+            ["/usr/bin/python3", SERVER, "--quiet", "--port", str(cls.port), cls.site],
+            stdout=subprocess.DEVNULL)
+        for _ in range(50):
+            try:
+                socket.create_connection(("127.0.0.1", cls.port), timeout=0.2).close()
+                return
+            except OSError:
+                time.sleep(0.1)
+        raise AssertionError("the site's server did not start")
+
+    @classmethod
+    def stop_server(cls):
         cls.server.terminate()
         cls.server.wait()
-        shutil.rmtree(cls.tmp, ignore_errors=True)
 
     def download(self, page):
         for f in os.listdir(self.downloads):
@@ -481,6 +577,258 @@ class BrowserTest(unittest.TestCase):
         self.assertFalse(d.find_elements(By.CSS_SELECTOR, '[data-screen="遊び方"]'))
         self.assertEqual(page.front(), "呪紋師の集落")
         self.assertEqual(page.focused(), "薬A")
+
+    def test_fonts_arrive_as_the_slices_a_page_uses_where_the_player_has_none(self):
+        # A browser that finds no IPA font on the system: only DejaVu.
+        fonts_conf = os.path.join(self.tmp, "fonts.conf")
+        with open(fonts_conf, "w", encoding="utf-8") as f:
+            f.write('<?xml version="1.0"?>\n<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>'
+                    f"<cachedir>{self.tmp}/fontconfig</cachedir></fontconfig>\n")
+        d = chromium(os.path.join(self.tmp, "no-fonts"),
+                     environment=dict(os.environ, FONTCONFIG_FILE=fonts_conf))
+        try:
+            d.get(self.url)
+            page = Page(d)
+            page.screen("タイトル")
+            page.idle()
+            # The title loads the first slice of each face, the one its text is in, and no other.
+            self.assertEqual([name.split(".")[0] for name in self.slices_loaded(d)],
+                             ["tvmincho-00", "tvpgothic-00"])
+            # Every text of the page is drawn in the game's fonts: the windows', the bar's, the
+            # boxes'.
+            self.assertEqual(self.fonts_drawn(d), OUR_FONTS)
+            page.click("ボタンnewgame")
+            self.assertEqual(self.fonts_drawn(d, '[role="alertdialog"] *'), {"TALVERON PGothic"})
+            page.box(NEW_GAME_QUESTION, "いいえ")
+            # The how-to-play page's text is the game's own: its slices are among those the site
+            # keeps for offline play, and none of the slices of the rarer characters.
+            page.click("遊び方")
+            page.screen("遊び方")
+            page.idle()
+            loaded = self.slices_loaded(d)
+            self.assertGreater(len(loaded), 2)
+            kept = d.execute_async_script(
+                "fetch('sw.js').then(r => r.text()).then(arguments[0])")
+            for name in loaded:
+                self.assertIn(f'"fonts/{name}"', kept)
+            self.assertLessEqual(self.fonts_drawn(d), OUR_FONTS)
+        finally:
+            d.quit()
+
+    @staticmethod
+    def slices_loaded(d):
+        d.execute_async_script("document.fonts.ready.then(arguments[0])")
+        return sorted({os.path.basename(name) for name in d.execute_script(
+            "return performance.getEntriesByType('resource').map(e => e.name)"
+            ".filter(n => n.includes('/fonts/'))")})
+
+    @staticmethod
+    def fonts_drawn(d, selector="[data-screen] *, .bar *"):
+        """The fonts the browser drew the texts of the elements with."""
+        d.execute_async_script("document.fonts.ready.then(arguments[0])")
+        d.execute_cdp_cmd("DOM.enable", {})
+        d.execute_cdp_cmd("CSS.enable", {})
+        root = d.execute_cdp_cmd("DOM.getDocument", {"depth": -1})["root"]["nodeId"]
+        nodes = d.execute_cdp_cmd("DOM.querySelectorAll",
+                                  {"nodeId": root, "selector": selector})["nodeIds"]
+        return {font["familyName"] for node in nodes for font in d.execute_cdp_cmd(
+            "CSS.getPlatformFontsForNode", {"nodeId": node})["fonts"]}
+
+    def test_fonts_are_derived_under_their_own_names_with_their_licence(self):
+        from fontTools.ttLib import TTFont
+        fonts = os.path.join(SITE, "fonts")
+        slices = [n for n in os.listdir(fonts) if n.endswith(".woff2")]
+        # Only the two faces the screens use, as WOFF2 slices; no name of the original.
+        self.assertEqual({n.split("-")[0] for n in slices}, {"tvmincho", "tvpgothic"})
+        self.assertFalse([n for n in os.listdir(fonts) if "ipa" in n.lower()])
+        with open(os.path.join(SITE, "fonts.css"), encoding="utf-8") as f:
+            css = f.read()
+        self.assertEqual(set(re.findall(r'font-family: "([^"]+)"', css)),
+                         {"ＭＳ 明朝", "ＭＳ Ｐゴシック"})
+        self.assertEqual(css.count("font-display: swap"), len(slices))
+        for face in ["tvmincho-00", "tvpgothic-00"]:
+            font = TTFont(os.path.join(fonts, next(n for n in slices if n.startswith(face))))
+            for record in font["name"].names:
+                if record.nameID in (1, 3, 4, 6, 16, 17):
+                    self.assertNotIn("IPA", record.toUnicode(), face)
+        with open(os.path.join(fonts, "LICENSE"), encoding="utf-8") as f:
+            self.assertIn("IPA Font License Agreement v1.0", f.read())
+        self.assertTrue(os.path.exists(os.path.join(fonts, "README.txt")))
+
+    def test_server_sends_the_precompressed_files(self):
+        for accept, encoding in [("br, gzip", "br"), ("gzip", "gzip"), ("identity", None),
+                                 ("br;q=0, gzip", "gzip")]:
+            request = urllib.request.Request(self.url + "talveron.wasm",
+                                             headers={"Accept-Encoding": accept})
+            with urllib.request.urlopen(request) as response:
+                self.assertEqual(response.headers["Content-Encoding"], encoding, accept)
+                self.assertEqual(response.headers["Content-Type"], "application/wasm")
+                self.assertEqual(response.headers["Cache-Control"], "no-cache")
+                self.assertIn("Accept-Encoding", response.headers["Vary"])
+                body = response.read()
+            plain = {"br": brotli_decompress, "gzip": gzip.decompress, None: bytes}[encoding]
+            with open(os.path.join(SITE, "talveron.wasm"), "rb") as f:
+                self.assertEqual(plain(body), f.read(), accept)
+        # A font slice never changes under its name; anything outside the site is not there.
+        with open(os.path.join(SITE, "fonts.css"), encoding="utf-8") as f:
+            slice_name = re.search(r'url\("(fonts/[^"]+)"\)', f.read()).group(1)
+        with urllib.request.urlopen(self.url + slice_name) as response:
+            self.assertIn("immutable", response.headers["Cache-Control"])
+            self.assertEqual(response.headers["Content-Type"], "font/woff2")
+        with self.assertRaises(urllib.error.HTTPError):
+            urllib.request.urlopen(self.url + "..%2F..%2Fetc%2Fpasswd")
+
+    def test_installable_and_plays_offline(self):
+        d = self.driver
+        village_dir = os.path.join(self.tmp, "offline")
+        os.mkdir(village_dir)
+        result = run_native('file set gold=500 location=1\nfile name "カイト"\n', village_dir)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        d.get(self.url)
+        page = Page(d)
+        page.screen("タイトル")
+        page.idle()
+        # The loading sign is gone once the game shows.
+        self.assertFalse(d.find_element(By.ID, "loading").is_displayed())
+        # The service worker runs the page once it has kept the site.
+        page.wait(lambda: d.execute_script("return Boolean(navigator.serviceWorker.controller)"),
+                  "the service worker", timeout=30)
+        # Chromium's own install check finds the manifest and everything it asks for.
+        self.assertEqual(d.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                         {"installabilityErrors": []})
+        manifest = d.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest["errors"], [])
+        data = json.loads(manifest["data"])
+        self.assertEqual((data["lang"], data["display"]), ("ja", "standalone"))
+        d.find_element(By.ID, "import-file").send_keys(os.path.join(village_dir, "tv_data"))
+        page.stored()
+        page.idle()
+
+        # With the server gone, a reload opens the game and plays it from the kept site.
+        self.stop_server()
+        try:
+            d.refresh()
+            page = Page(d)
+            page.screen("タイトル")
+            page.idle()
+            page.click("ボタンcontinue")
+            page.screen("呪紋師の集落")
+            page.idle()
+            self.assertEqual(page.caption("名前"), "カイト")
+            page.click("Image5")
+            self.assertEqual(page.focused(), "薬A")
+            self.assertTrue(d.execute_script(
+                "return [...document.querySelectorAll('img[src]')]"
+                ".every(i => i.complete && i.naturalWidth > 0)"))
+        finally:
+            self.start_server()
+
+    def test_phone_held_upright_and_200_percent_zoom_show_every_window(self):
+        d = self.driver
+        try:
+            d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+            d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                              {"enabled": True, "maxTouchPoints": 5})
+            battle_dir = os.path.join(self.tmp, "phone")
+            os.mkdir(battle_dir)
+            result = run_native("file set hp=30 maxHp=30 location=2 floor=1 posX=10 posY=8\n",
+                                battle_dir)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            d.get(self.url)
+            page = Page(d)
+            page.screen("タイトル")
+            page.idle()
+            page.all_in_sight()
+            # The how-to-play page opens beside the title: both fit, one above the other.
+            page.tap("遊び方")
+            page.screen("遊び方")
+            page.all_in_sight()
+            page.keys(Keys.ESCAPE)
+            page.tap("ボタンnewgame", "タイトル")
+            page.tap_answer("いいえ")
+            d.find_element(By.ID, "import-file").send_keys(os.path.join(battle_dir, "tv_data"))
+            page.stored()
+            page.idle()
+            page.tap("ボタンcontinue")
+            page.screen("精霊の洞窟")
+            page.idle()
+            page.all_in_sight()
+            page.dice(default=1)
+            page.keys(Keys.ARROW_DOWN)
+            page.tap("決定ボタン")
+            page.screen("戦闘")
+            page.idle()
+            page.all_in_sight()
+            # A skill icon dragged by a finger, and an attack by taps.
+            page.touch_drag("剣", "Image1")
+            self.assertEqual(page.picture("Image1"), "icon_sword")
+            page.tap("普通攻撃")
+            self.assertEqual(page.caption("メッセージ1"), "攻撃対象を選択してください")
+            page.tap("ボタン2")
+            self.assertIn("ダメージ", page.caption("メッセージ2"))
+            page.all_in_sight()
+
+            # At 200 % zoom on a 1280 x 1024 screen the page has 640 x 512 to show it in.
+            d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 640, "height": 512, "deviceScaleFactor": 2, "mobile": False})
+            page.wait(lambda: float(d.execute_script("return document.body.dataset.scale")) < 1,
+                      "the windows to fit again")
+            page.all_in_sight()
+            page.keys(Keys.F1)
+            page.screen("遊び方")
+            page.all_in_sight()
+            page.keys(Keys.ESCAPE)
+        finally:
+            d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        # On a large screen the windows keep their own size, centred.
+        page.wait(lambda: d.execute_script("return document.body.dataset.scale") == "1",
+                  "the windows at their own size")
+        left, right = d.execute_script(
+            "const r = document.querySelector('.window').getBoundingClientRect();"
+            " return [r.left, innerWidth - r.right];")
+        self.assertLessEqual(abs(left - right), 20)
+
+    def test_updates_to_a_new_version_when_asked(self):
+        d = self.driver
+        d.get(self.url)
+        page = Page(d)
+        page.screen("タイトル")
+        page.wait(lambda: d.execute_script("return Boolean(navigator.serviceWorker.controller)"),
+                  "the service worker", timeout=30)
+        # A new version of the site: a changed style sheet, and the version it makes.
+        sw = os.path.join(self.site, "sw.js")
+        with open(sw, encoding="utf-8") as f:
+            worker = f.read()
+        version = re.search(r'const VERSION = "(\w+)";', worker).group(1)
+        with open(sw, "w", encoding="utf-8") as f:
+            f.write(worker.replace(version, "next"))
+        for suffix in [".gz", ".br"]:
+            os.remove(sw + suffix)
+        with open(os.path.join(self.site, "page.css"), "a", encoding="utf-8") as f:
+            f.write("/* next */\n")
+        for suffix in [".gz", ".br"]:
+            os.remove(os.path.join(self.site, "page.css" + suffix))
+        style = "return fetch('page.css').then(r => r.text()).then(t => t.includes('next'))"
+
+        # The page that runs keeps its version whole; the bar says a new one is there.
+        d.refresh()
+        page = Page(d)
+        page.screen("タイトル")
+        notice = page.wait(lambda: [e for e in d.find_elements(By.ID, "update")
+                                    if e.is_displayed()], "the new version's notice", 30)[0]
+        self.assertFalse(d.execute_script(style))
+        # Asked, the page reloads into the new version, and the old one is dropped.
+        d.execute_script("window.oldPage = true")
+        notice.find_element(By.TAG_NAME, "button").click()
+        page.wait(lambda: d.execute_script("return !window.oldPage"), "the reload", 30)
+        page = Page(d)
+        page.screen("タイトル")
+        self.assertTrue(d.execute_script(style))
+        self.assertEqual(d.execute_async_script("caches.keys().then(arguments[0])"),
+                         ["talveron-next"])
 
 
 if __name__ == "__main__":

@@ -16,7 +16,6 @@
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
 #include "desktop/game_style.h"
-#include "desktop/qt_dialogs.h"
 #include "desktop/window_icon.h"
 #include "screens/registry.h"
 #include "script_services.h"
@@ -63,13 +62,12 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("org.talveron.Talveron");
   tv::desktop::installGameFonts();
   tv::desktop::installGameStyle();
-  tv::desktop::QtDialogs dialogs;
+  tv::BoxHost boxesDrawn;
   tv::headless::ScriptRandom random;
   random.setDefault(1);
-  tv::App app({dialogs, random, tv::desktop::savesInBackground(".")}, tv::gameScreens());
+  tv::App app({boxesDrawn, random, tv::desktop::savesInBackground(".")}, tv::gameScreens());
   tv::desktop::Desktop desktop(app);
   tv::desktop::setWindowIcon(desktop.pictures());
-  dialogs.beforeEachBox([&desktop] { desktop.refresh(); });
   desktop.start();
   if (app.ended()) return 0;
   return QApplication::exec();

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace tv::desktop {
 
@@ -116,7 +117,7 @@ class AccessibleTextField : public QAccessibleWidget,
   void insertText(int offset, const QString& text) override {
     if (!editable() || !inText(offset, offset)) return;
     field()->setCursorPosition(offset);
-    field()->insert(text);
+    field()->insert(given(text));
   }
   void deleteText(int startOffset, int endOffset) override {
     if (!editable() || !inText(startOffset, endOffset) || startOffset == endOffset) return;
@@ -126,10 +127,19 @@ class AccessibleTextField : public QAccessibleWidget,
   void replaceText(int startOffset, int endOffset, const QString& text) override {
     if (!editable() || !inText(startOffset, endOffset)) return;
     field()->setSelection(startOffset, endOffset - startOffset);
-    field()->insert(text);
+    field()->insert(given(text));
   }
 
  private:
+  // The text a screen reader gave, up to its first control character: Qt's bridge pads a text
+  // given with a length longer than its own with whatever memory held, which starts there
+  // as often as not. The game refuses a name with a control character in any case.
+  static QString given(const QString& text) {
+    const auto control = std::find_if(text.begin(), text.end(), [](QChar c) {
+      return c.unicode() < 0x20 || c.unicode() == 0x7f;
+    });
+    return text.left(control - text.begin());
+  }
   QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
   int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
   bool inText(int startOffset, int endOffset) const {

@@ -3,7 +3,10 @@
 // read as its text.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -233,6 +236,21 @@ void AccessibleNamesTest::aFieldIsReadWholeAndEditedAsKeysWouldEditIt() {
   editable->insertText(-1, "x");
   QCOMPARE(heard(), "アレンラルフリー");
   QCOMPARE(field->text(QAccessible::Value), QString("アレンラルフリー"));
+
+  // A text padded past its end by the bridge (an insert given a length longer than its text)
+  // is taken up to its first control character; the clipboard's tab is refused at 決定.
+  editable->replaceText(0, 8, QString("ケイ") + QChar(0) + "74");
+  QCOMPARE(heard(), "ケイ");
+  editable->insertText(2, QString("ト") + QChar(0x1b) + "x");
+  QCOMPARE(heard(), "ケイト");
+  QApplication::clipboard()->setText("ア\tレン");
+  widget->setFocus();
+  static_cast<QLineEdit*>(widget)->selectAll();
+  QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(heard(), "ア\tレン");
+  game.click("決定");
+  QCOMPARE(game.dialogs.latest(), std::optional<std::string>("名前に制御文字は使えません。"));
+  QCOMPARE(game.app.front()->name(), std::string("キャラクター作成"));
 }
 
 void AccessibleNamesTest::theQuestionnairesListsOptionsAndFramesReadAsTheirKinds() {

@@ -1,5 +1,9 @@
 #include "screens/create/create_screen.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
 #include "game/questionnaire.h"
 #include "screens/screen_names.h"
 #include "screens/theme.h"
@@ -39,6 +43,11 @@ std::vector<std::string> numberItems(int last) {
   return items;
 }
 
+bool isControlCharacter(const std::string& character) {
+  return character.size() == 1 &&
+         (static_cast<unsigned char>(character[0]) < 0x20 || character[0] == 0x7f);
+}
+
 // The nine question frames stand in three rows of three.
 Rect questionRect(int index) {
   return {120 + (index % 3) * 1830, 2760 + (index / 3) * 1110, 1770, 1050};
@@ -51,10 +60,23 @@ Rect answerRect(int indexInQuestion, size_t answers) {
   return {150 + (indexInQuestion % 2) * 810, top, 780, 270};
 }
 
+// The first character a hero's name may not hold: what the save file cannot keep, and the
+// control characters (C0 and DEL), which no keyboard types into a name.
+std::optional<std::string> firstRefusedNameCharacter(std::string_view name) {
+  const auto control = std::find_if(name.begin(), name.end(),
+                                    [](char c) { return isControlCharacter(std::string(1, c)); });
+  const auto unstorable = firstUnstorableCharacter(name.substr(0, control - name.begin()));
+  if (unstorable) return unstorable;
+  if (control != name.end()) return std::string(1, *control);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string nameRefusal(const std::string& character) {
   if (character == "\r" || character == "\n") return "名前に改行は使えません。";
+  // A tab, an escape or a NUL pasted or handed over by another program shows as nothing.
+  if (isControlCharacter(character)) return "名前に制御文字は使えません。";
   return "名前に「" + character + "」は使えません。";
 }
 
@@ -153,7 +175,7 @@ void CreateScreen::createHero() {
   // 932 has no code for would come back changed: such a name is refused and nothing is saved.
   // The name box holds kNameLength characters, far inside what a save can keep.
   const std::string& name = control(kNameBox).caption;
-  if (const auto bad = firstUnstorableCharacter(name)) {
+  if (const auto bad = firstRefusedNameCharacter(name)) {
     app().dialogs().message(nameRefusal(*bad));
     return;
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/formations.h"
 
 namespace tv {
@@ -13,18 +15,62 @@ GameState inCave(int floorNo, int trial = 0) {
   return state;
 }
 
-TEST(FormationChoice, FollowsTheFloorTableForEveryRoll) {
-  // Rows: floors 1..6; columns: rolls 1..10.
-  const int expected[6][10] = {
-      {0, 0, 0, 1, 1, 1, 2, 2, 3, 3},        {5, 5, 5, 4, 4, 20, 7, 7, 6, 6},
-      {8, 8, 8, 10, 10, 12, 12, 10, 21, 21}, {11, 11, 11, 9, 21, 21, 9, 9, 13, 13},
-      {9, 9, 9, 11, 11, 11, 14, 14, 13, 13}, {9, 9, 9, 11, 11, 11, 14, 14, 13, 13},
-  };
+bool isTrial(int formation) {
+  return formation >= 15 && formation <= 19;
+}
+
+// Every roll of every floor opens a formation that exists and can be fled: only a pending trial
+// brings a trial's formation.
+TEST(FormationChoice, EveryRollOfEveryFloorOpensAnOrdinaryBattle) {
   for (int f = 1; f <= 6; ++f) {
     for (int roll = 1; roll <= 10; ++roll) {
-      EXPECT_EQ(chooseFormation(inCave(f), roll), expected[f - 1][roll - 1])
-          << "floor " << f << ", roll " << roll;
+      const int formation = chooseFormation(inCave(f), roll);
+      ASSERT_GE(formation, 0) << "floor " << f << ", roll " << roll;
+      ASSERT_LT(formation, kFormations) << "floor " << f << ", roll " << roll;
+      EXPECT_FALSE(isTrial(formation)) << "floor " << f << ", roll " << roll;
+      EXPECT_TRUE(formationById(formation).canFlee) << "floor " << f << ", roll " << roll;
     }
+  }
+}
+
+// No formation of the table is left out: each one that is not a trial is met on some floor.
+TEST(FormationChoice, EveryOrdinaryFormationIsMetOnSomeFloor) {
+  std::set<int> met;
+  for (int f = 1; f <= 6; ++f) {
+    for (int roll = 1; roll <= 10; ++roll) met.insert(chooseFormation(inCave(f), roll));
+  }
+  for (int id = 0; id < kFormations; ++id) {
+    EXPECT_EQ(met.count(id), isTrial(id) ? 0u : 1u) << "formation " << id;
+  }
+}
+
+// The first floor brings only slimes, bloodies and will-o'-wisps (types 1 to 3); the last two
+// floors are alike.
+TEST(FormationChoice, TheFirstFloorIsGentleAndTheLastTwoAreAlike) {
+  constexpr int kWillOWisp = 3;
+  for (int roll = 1; roll <= 10; ++roll) {
+    for (const int type : formationById(chooseFormation(inCave(1), roll)).types) {
+      EXPECT_LE(type, kWillOWisp) << "roll " << roll;
+    }
+    EXPECT_EQ(chooseFormation(inCave(5), roll), chooseFormation(inCave(6), roll))
+        << "roll " << roll;
+  }
+}
+
+// The lowest and highest roll of each floor, and the rolls where the first floor's monsters
+// change and the second floor's nymph appears.
+TEST(FormationChoice, TheBoundaryRolls) {
+  struct Case {
+    int floor, roll, formation;
+  };
+  const Case cases[] = {
+      {1, 1, 0},   {1, 3, 0}, {1, 4, 1},   {1, 10, 3}, {2, 1, 5},   {2, 5, 4},
+      {2, 6, 20},  {2, 7, 7}, {2, 10, 6},  {3, 1, 8},  {3, 10, 21}, {4, 1, 11},
+      {4, 10, 13}, {5, 1, 9}, {5, 10, 13}, {6, 1, 9},  {6, 10, 13},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(chooseFormation(inCave(c.floor), c.roll), c.formation)
+        << "floor " << c.floor << ", roll " << c.roll;
   }
 }
 

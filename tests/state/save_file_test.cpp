@@ -209,18 +209,25 @@ TEST_F(SaveFileTest, EveryCharacterASaveCanHoldCanBeSavedAgain) {
   EXPECT_TRUE(formatSaveFile(*loaded, countingFillers()));
 }
 
-TEST_F(SaveFileTest, AFailedSaveKeepsThePreviousGameAndLeavesNoTemporaryFile) {
+TEST_F(SaveFileTest, AFailedSaveInAReadOnlyDirectoryKeepsThePreviousGame) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   GameState first = sampleRecord();
   ASSERT_TRUE(saveGame(dir_, first, countingFillers()));
   const std::string before = fileText();
-  if (geteuid() != 0) {  // root writes into read-only directories anyway
-    chmod(dir_.c_str(), 0555);
-    GameState second = first;
-    second.set(slot::gold, 1);
-    EXPECT_FALSE(saveGame(dir_, second, countingFillers()));
-    chmod(dir_.c_str(), 0755);
-    EXPECT_EQ(fileText(), before);
-  }
+  chmod(dir_.c_str(), 0555);
+  GameState second = first;
+  second.set(slot::gold, 1);
+  EXPECT_FALSE(saveGame(dir_, second, countingFillers()));
+  chmod(dir_.c_str(), 0755);
+  EXPECT_EQ(fileText(), before);
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(SaveFileTest, AFailedSaveKeepsThePreviousGameAndLeavesNoTemporaryFile) {
+  GameState first = sampleRecord();
+  ASSERT_TRUE(saveGame(dir_, first, countingFillers()));
   EXPECT_FALSE(saveGame(dir_ / "missing-directory", first, countingFillers()));
   GameState second = first;
   second.set(slot::gold, 2);

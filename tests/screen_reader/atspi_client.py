@@ -3,6 +3,8 @@
 #   atspi_client.py windows APP        each window: role<TAB>name
 #   atspi_client.py controls APP       each showing control: role<TAB>name<TAB>actions
 #   atspi_client.py press APP NAME     performs the press action of the showing control so named
+#   atspi_client.py press-any APP NAME the same for a control in any window, shown or not, as a
+#                                      client that does not look may do
 # APP is the program's name on the accessibility bus. Exits 1 when it finds nothing to act on.
 import sys
 
@@ -28,12 +30,12 @@ def showing(obj):
     return obj.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def walk(obj):
+def walk(obj, shown_only=True):
     for child in obj:
-        if child is None or not showing(child):
+        if child is None or (shown_only and not showing(child)):
             continue
         yield child
-        yield from walk(child)
+        yield from walk(child, shown_only)
 
 
 def main(command, app_name, *rest):
@@ -48,9 +50,9 @@ def main(command, app_name, *rest):
                 continue
             for obj in walk(window):
                 print("%s\t%s\t%s" % (obj.getRoleName(), obj.name, ",".join(actions(obj))))
-    elif command == "press":
+    elif command in ("press", "press-any"):
         for window in app:
-            for obj in walk(window) if window is not None else []:
+            for obj in walk(window, command == "press") if window is not None else []:
                 if obj.name != rest[0]:
                     continue
                 names = actions(obj)

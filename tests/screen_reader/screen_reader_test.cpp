@@ -15,12 +15,14 @@
 #include <QtTest>
 
 #include "desktop/announcer.h"
+#include "desktop/background_saves.h"
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
 #include "desktop/screen_window.h"
 #include "screens/battle/battle_controls.h"
 #include "screens/battle/battle_screen.h"
 #include "screens/create/create_screen.h"
+#include "screens/dungeon/cave_screen.h"
 #include "screens/village/village_screen.h"
 #include "script_services.h"
 #include "state/save_file.h"
@@ -83,6 +85,7 @@ class ScreenReaderTest : public QObject {
   void theSameReplyTwiceIsSpokenTwice();
   void aBoughtPotionsNewCountIsSpoken();
   void theHerosNameIsReadWhole();
+  void nothingBehindAFailedSavesBoxTakesAPress();
   void cleanupTestCase();
 
  private:
@@ -122,7 +125,8 @@ class ScreenReaderTest : public QObject {
       "戦闘",
       {{"戦闘", [](tv::App& app) { return std::make_unique<tv::BattleScreen>(app); }},
        {"呪紋師の集落", [](tv::App& app) { return std::make_unique<tv::VillageScreen>(app); }},
-       {"キャラクター作成", [](tv::App& app) { return std::make_unique<tv::CreateScreen>(app); }}}};
+       {"キャラクター作成", [](tv::App& app) { return std::make_unique<tv::CreateScreen>(app); }},
+       {"精霊の洞窟", [](tv::App& app) { return std::make_unique<tv::CaveScreen>(app); }}}};
   tv::headless::ScriptRandom random_;
   std::unique_ptr<tv::App> app_;
   std::unique_ptr<tv::desktop::Desktop> desktop_;
@@ -462,6 +466,40 @@ void ScreenReaderTest::theHerosNameIsReadWhole() {
   };
   QVERIFY2(waitUntil(nameRead, kSpeechTimeoutMs),
            qPrintable(texts(spokenSince(offset)).join(" / ")));
+  desktop_.reset();
+  app_.reset();
+}
+
+// Village to cave with a save that cannot be written: its box shows over the village while the
+// cave's window waits, hidden. A client that presses the cave's controls through the
+// accessibility bus anyway reaches no screen: no second save is tried, and the program ends
+// once the box is answered.
+void ScreenReaderTest::nothingBehindAFailedSavesBoxTakesAPress() {
+  const std::filesystem::path folder = folder_.path().toStdString();
+  std::filesystem::create_directories(folder / "tv_data.tmp" / "kept");
+  app_ = std::make_unique<tv::App>(
+      tv::Services{boxes_, random_, tv::desktop::savesInBackground(folder)}, registry_);
+  desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
+  app_->replaceAll("呪紋師の集落");
+  desktop_->sync();
+  VERIFY_SOON(desktop_->windowOf("呪紋師の集落")->isActiveWindow());
+  pressThroughAtspi("精霊の洞窟へ");
+  VERIFY_SOON(desktop_->box());
+  QCOMPARE(desktop_->box()->text(), QString(tv::kSaveFailedText));
+  for (const char* control : {"保存終了", "ステータス"}) {
+    // The client may find no such control at all: a hidden window's need not be offered.
+    QProcess client;
+    client.start("/usr/bin/python3", {TALVERON_SCREEN_READER_DIR "/atspi_client.py", "press-any",
+                                      QCoreApplication::applicationName(), control});
+    QVERIFY(waitUntil([&] { return client.state() == QProcess::NotRunning; }, 60000));
+    idle(300);
+    QVERIFY(desktop_->box());
+    QVERIFY(!app_->ended());
+  }
+  QVERIFY(!desktop_->windowOf("精霊の洞窟")->isVisible());
+  desktop_->answerBox(app_->openBox()->id, true);
+  QVERIFY(app_->ended());
+  std::filesystem::remove_all(folder / "tv_data.tmp");
   desktop_.reset();
   app_.reset();
 }

@@ -13,9 +13,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <future>
 
 #include "desktop/announcer.h"
-#include "desktop/background_saves.h"
 #include "desktop/desktop.h"
 #include "desktop/fonts.h"
 #include "desktop/screen_window.h"
@@ -475,17 +475,34 @@ void ScreenReaderTest::theHerosNameIsReadWhole() {
 // accessibility bus anyway reaches no screen: no second save is tried, and the program ends
 // once the box is answered.
 void ScreenReaderTest::nothingBehindAFailedSavesBoxTakesAPress() {
-  const std::filesystem::path folder = folder_.path().toStdString();
-  std::filesystem::create_directories(folder / "tv_data.tmp" / "kept");
-  app_ = std::make_unique<tv::App>(
-      tv::Services{boxes_, random_, tv::desktop::savesInBackground(folder)}, registry_);
+  // Every save of a screen change fails, and says so only once it is waited for.
+  struct FailingLate : tv::MemorySaveStore {
+    std::future<bool> startSave(const tv::GameState&, const tv::FillerSource&) override {
+      return std::async(std::launch::deferred, [] { return false; });
+    }
+  };
+  auto saves = std::make_shared<FailingLate>();
+  tv::GameState hero;
+  hero.heroName = "アレン";
+  QVERIFY(saves->save(hero, [](int) { return 1; }));
+  app_ = std::make_unique<tv::App>(tv::Services{boxes_, random_, saves}, registry_);
   desktop_ = std::make_unique<tv::desktop::Desktop>(*app_);
   app_->replaceAll("呪紋師の集落");
   desktop_->sync();
   VERIFY_SOON(desktop_->windowOf("呪紋師の集落")->isActiveWindow());
+  const qint64 offset = QFileInfo(speechLog_).size();
   pressThroughAtspi("精霊の洞窟へ");
   VERIFY_SOON(desktop_->box());
   QCOMPARE(desktop_->box()->text(), QString(tv::kSaveFailedText));
+  // The box is read out as it shows.
+  const auto boxRead = [&] {
+    const QStringList said = texts(spokenSince(offset));
+    return std::any_of(said.begin(), said.end(), [](const QString& line) {
+      return line.contains(QString(tv::kSaveFailedText).chopped(1));
+    });
+  };
+  QVERIFY2(waitUntil(boxRead, kSpeechTimeoutMs),
+           qPrintable(texts(spokenSince(offset)).join(" / ")));
   for (const char* control : {"保存終了", "ステータス"}) {
     // The client may find no such control at all: a hidden window's need not be offered.
     QProcess client;
@@ -496,10 +513,11 @@ void ScreenReaderTest::nothingBehindAFailedSavesBoxTakesAPress() {
     QVERIFY(desktop_->box());
     QVERIFY(!app_->ended());
   }
-  QVERIFY(!desktop_->windowOf("精霊の洞窟")->isVisible());
+  const QWidget* cave = desktop_->windowOf("精霊の洞窟");
+  QVERIFY(cave && !cave->isVisible());
+  QVERIFY(app_->openBox());
   desktop_->answerBox(app_->openBox()->id, true);
   QVERIFY(app_->ended());
-  std::filesystem::remove_all(folder / "tv_data.tmp");
   desktop_.reset();
   app_.reset();
 }

@@ -72,14 +72,37 @@ void App::showHelp() {
 }
 
 void App::replaceAll(std::string_view screenName) {
-  run([&] {
+  hostEvent([&] {
     for (const auto& screen : screens_) close(*screen);
     open(screenName);
   });
 }
 
 void App::tell(std::string text) {
-  run([&] { dialogs().message(std::move(text)); });
+  hostEvent([&] { dialogs().message(std::move(text)); });
+}
+
+void App::ask(std::string text, std::function<void(bool)> then) {
+  hostEvent([&] { dialogs().ask(std::move(text), std::move(then)); });
+}
+
+void App::tellSaveFailed() {
+  const auto fail = [this] {
+    if (!ended_) failSave();
+  };
+  if (running_ && !inEventCode_) {
+    afterBoxes(fail);
+  } else {
+    hostEvent(fail);
+  }
+}
+
+void App::hostEvent(const std::function<void()>& event) {
+  if (inEventCode_) {
+    event();
+  } else {
+    run(event);
+  }
 }
 
 void App::answerBox(int box, bool yes) {
@@ -124,10 +147,14 @@ bool App::settleSave() {
   if (!pendingSave_.valid() || pendingSave_.get()) return true;
   // As when the save fails at once: its box over the screens being left, then the end once the
   // event is over.
+  failSave();
+  return false;
+}
+
+void App::failSave() {
   eventRecord_.reset();
   showBox(kSaveFailedText, false, {});
   ended_ = true;
-  return false;
 }
 
 void App::settle() {

@@ -65,10 +65,19 @@ class App {
   // The player asked for help (F1 on any screen): the registry's help screen opens over the
   // screens that are open, or comes to the front if it is open already. Between events only.
   void showHelp();
+  // What the host asks for from outside the screens (a save file brought in or refused): each is
+  // an event of its own between events, or part of the event whose code is running (an answer to
+  // the host's own question); none while a box waits.
   // Closes every open screen and opens one, as a hand-off would.
   void replaceAll(std::string_view screenName);
-  // A box from outside the screens (a save file refused by the host), as an event of its own.
+  // A box with an OK button.
   void tell(std::string text);
+  // A box with はい and いいえ; `then` runs with the answer and may hand off as a handler does.
+  void ask(std::string text, std::function<void(bool)> then);
+  // A save that the host found failed after the event that wrote it (its own copy of the file
+  // could not be kept): as when it fails within an event, its box, then the program ended with no
+  // screen left; where a box waits, once the boxes now open have been answered.
+  void tellSaveFailed();
 
   // The box waiting for its answer, or null.
   const Box* openBox() const { return boxes_.empty() ? nullptr : &boxes_.front().box; }
@@ -127,6 +136,10 @@ class App {
     bool told = false;  // the host has heard of it
   };
 
+  // Runs the host's request as said at replaceAll.
+  void hostEvent(const std::function<void()>& event);
+  // A failed save's box, the program ended once the event is over.
+  void failSave();
   // Waits for a save that startSavingRecord left on its way, inside an event; every later save,
   // read of the file, box and event waits for it first. When it has failed: its box, the
   // program ended once the event is over, and false.

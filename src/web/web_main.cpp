@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -83,12 +84,32 @@ const char* changes() {
   return answer.c_str();
 }
 
+// Only the title is open, with no box: a save brought in now replaces nothing the player sees.
+bool atTitleAlone() {
+  return !app->openBox() && app->screens().size() == 1 &&
+         app->front()->name() == tv::gameScreens().first;
+}
+
+// Takes a save file the game can read in place of /save's, byte for byte, and starts again
+// from the title, where Continue resumes it.
+void takeSave(const std::string& text) {
+  if (!tv::writeSaveText(kSaveDir, text)) {
+    app->tell(tv::kSaveFailedText);
+    return;
+  }
+  ++saves->written;
+  app->replaceAll(tv::gameScreens().first);
+}
+
 }  // namespace
 
 extern "C" {
 
-// Opens the title once the page has brought the save in from the browser's storage.
+// Opens the title once the page has brought the save in from the browser's storage; again,
+// as a new program, when the player plays again after the game has ended.
 EMSCRIPTEN_KEEPALIVE const char* tv_start() {
+  session.reset();
+  page = tv::web::PageCopy{};
   app = std::make_unique<tv::App>(tv::Services{boxesDrawn, dice, saves}, tv::gameScreens());
   session = std::make_unique<tv::Session>(*app);
   app->start();
@@ -152,18 +173,41 @@ EMSCRIPTEN_KEEPALIVE void tv_box_focus(int yes) {
   session->boxFocusMovedTo(yes != 0);
 }
 
-// A save brought in from a file: taken byte for byte when the game can read it, and the game
-// starts again from the title, where Continue resumes it. A file the game cannot read is
-// refused with a box, leaving the save as it was. Nothing is taken while a box waits.
+// A save brought in from a file, the page having read no more than kSaveFileLimit + 1 bytes of
+// it. A file the game cannot read, or longer than a save may be, is refused with a box, leaving
+// the save as it was; one that can be read is taken at once on the title alone, and after the
+// player has agreed where a game is open. Nothing is taken while an event or a box is open.
 EMSCRIPTEN_KEEPALIVE const char* tv_accept_save(const char* bytes, int size) {
-  if (app->openBox()) return changes();
-  const std::string text(bytes, static_cast<size_t>(size));
-  if (tv::parseSaveFile(text) && tv::writeSaveText(kSaveDir, text)) {
-    ++saves->written;
-    app->replaceAll(tv::gameScreens().first);
-  } else {
+  if (app->openBox() || app->ended()) return changes();
+  std::string text(bytes, static_cast<size_t>(size));
+  if (text.size() > tv::kSaveFileLimit || !tv::parseSaveFile(text)) {
     app->tell(tv::kLoadFailedText);
+  } else if (atTitleAlone()) {
+    takeSave(text);
+  } else {
+    app->ask(tv::kReplaceGameQuestion, [text = std::move(text)](bool yes) {
+      if (yes) takeSave(text);
+    });
   }
+  return changes();
+}
+
+// The most of a file the page reads to bring a save in: one byte more than a save may hold.
+EMSCRIPTEN_KEEPALIVE double tv_save_read_limit() {
+  return static_cast<double>(tv::kSaveFileLimit + 1);
+}
+
+// The page could not keep the save that the game wrote in the browser's storage: the game's
+// failed-save box, once the boxes open now have been answered, then the end, as on the desktop.
+EMSCRIPTEN_KEEPALIVE const char* tv_storage_failed() {
+  app->tellSaveFailed();
+  return changes();
+}
+
+// The page has nowhere to keep the save (no storage, or storage the player refused it): the
+// player hears that the game plays with saves that last as long as the page.
+EMSCRIPTEN_KEEPALIVE const char* tv_no_storage() {
+  app->tell(tv::kNoStorageText);
   return changes();
 }
 
@@ -176,9 +220,19 @@ EMSCRIPTEN_KEEPALIVE int tv_save_count() {
   return saves->written;
 }
 
-// The page's refusal of a second tab on the save, in the game's words.
-EMSCRIPTEN_KEEPALIVE const char* tv_already_running_text() {
-  return tv::kAlreadyRunningText;
+// The page's own words, in the game's, for what it says outside the game: by name.
+EMSCRIPTEN_KEEPALIVE const char* tv_page_text(const char* name) {
+  static const std::map<std::string, const char*, std::less<>> texts{
+      {"already-running", tv::kAlreadyRunningText},
+      {"try-again", tv::kTryAgainCaption},
+      {"stored-save-unusable", tv::kStoredSaveUnusableText},
+      {"no-storage", tv::kNoStorageText},
+      {"ended", tv::kGameEndedText},
+      {"play-again", tv::kPlayAgainCaption},
+      {"save-failed", tv::kSaveFailedText},
+  };
+  const auto found = texts.find(name);
+  return found == texts.end() ? "" : found->second;
 }
 
 }  // extern "C"

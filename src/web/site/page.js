@@ -75,6 +75,7 @@ function settle(json) {
     document.body.dataset.events = String(eventCount);
     setBusy(false);
     keepSaves();
+    if (fileWaiting) setTimeout(offerFile, 0);
   }
 }
 
@@ -98,7 +99,8 @@ const answerBox = (id, yes) => send("tv_answer", ["number", "number"], [id, yes 
 const BOX_WINDOW = 0;
 
 // Writes the browser's copy of the save after every event that changed it, one copy after the
-// other; resolves when the latest is written.
+// other; resolves when the latest is written or has failed. A copy that could not be written
+// brings up the game's failed-save box.
 let storing = Promise.resolve();
 function keepSaves() {
   const count = Module._tv_save_count();
@@ -106,18 +108,14 @@ function keepSaves() {
   if (count !== savesSynced) {
     savesSynced = count;
     document.body.dataset.saves = String(count);
-    storing = storing.then(() => syncStorage(false)).then(() => {
+    storing = storing.then(storeSave).catch((error) => {
+      console.error("TALVERON: the browser's storage failed", error);
+      storageFailed();
+    }).then(() => {
       document.body.dataset.stored = String(count);
     });
   }
   return storing;
-}
-
-function syncStorage(fromStorage) {
-  return new Promise((resolve) => FS.syncfs(fromStorage, (error) => {
-    if (error) console.error("TALVERON: the browser's storage failed", error);
-    resolve();
-  }));
 }
 
 function saveExists() {
@@ -126,6 +124,105 @@ function saveExists() {
   } catch (e) {
     return false;
   }
+}
+
+// ---- The browser's storage ----------------------------------------------------------------------
+
+// The save file lives in the browser's IndexedDB as one record under its path, {timestamp, mode,
+// contents}, in the database and table the page has always kept it in. Every request ends, in
+// success, in failure or after STORAGE_WAIT_MS.
+const STORAGE_NAME = SAVE_DIR;
+const STORAGE_VERSION = 21;
+const STORAGE_TABLE = "FILE_DATA";
+const STORAGE_WAIT_MS = 10000;
+const FILE_TYPE_BITS = 0o170000;
+const REGULAR_FILE = 0o100000;
+let storage = null;  // the open database, or null where saves last as long as the page
+
+function withinWait(what, start) {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(what + " did not answer")), STORAGE_WAIT_MS);
+    const end = (settle) => (value) => {
+      clearTimeout(timer);
+      settle(value);
+    };
+    try {
+      start(end(resolve), end(reject));
+    } catch (error) {
+      end(reject)(error);
+    }
+  });
+}
+
+function openStorage() {
+  return withinWait("opening the browser's storage", (resolve, reject) => {
+    const request = indexedDB.open(STORAGE_NAME, STORAGE_VERSION);
+    request.onupgradeneeded = () => {
+      const db = request.result;
+      if (!db.objectStoreNames.contains(STORAGE_TABLE)) db.createObjectStore(STORAGE_TABLE);
+    };
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+}
+
+// One request in a transaction of its own: its result once the transaction is complete; a
+// failed request, or a transaction aborted for any reason (its quota, a full disk, none given),
+// is a failure.
+function inStorage(mode, request) {
+  return withinWait("the browser's storage", (resolve, reject) => {
+    const transaction = storage.transaction(STORAGE_TABLE, mode);
+    const asked = request(transaction.objectStore(STORAGE_TABLE));
+    transaction.oncomplete = () => resolve(asked.result);
+    transaction.onabort = () => reject(transaction.error || new Error("the write was aborted"));
+  });
+}
+
+function storeSave() {
+  if (!storage || !saveExists()) return Promise.resolve();
+  const record = {timestamp: new Date(), mode: FS.stat(SAVE_FILE).mode,
+                  contents: FS.readFile(SAVE_FILE)};
+  return inStorage("readwrite", (table) => table.put(record, SAVE_FILE));
+}
+
+// The save the browser keeps, into /save: "none", "read", or "unusable" where the record under
+// its name is not a file (a folder, or what no version of the page wrote).
+async function loadSave() {
+  const record = await inStorage("readonly", (table) => table.get(SAVE_FILE));
+  if (record === undefined) return "none";
+  if (!record || (record.mode & FILE_TYPE_BITS) !== REGULAR_FILE ||
+      !(record.contents instanceof Uint8Array)) {
+    return "unusable";
+  }
+  FS.writeFile(SAVE_FILE, record.contents);
+  return "read";
+}
+
+// Opens the browser's storage and brings the save in; asks, with the page's own box, whether to
+// clear a stored save that is unusable. "kept", or where the game plays without storage,
+// "declined" (the player kept the unusable record, as told) or "missing".
+async function bringSaveIn() {
+  try {
+    storage = await openStorage();
+    if (await loadSave() !== "unusable") return "kept";
+    if (!await askFirst(pageText("stored-save-unusable"))) {
+      storage = null;
+      return "declined";
+    }
+    await inStorage("readwrite", (table) => table.delete(SAVE_FILE));
+    return "kept";
+  } catch (error) {
+    console.error("TALVERON: the browser's storage cannot be used", error);
+    storage = null;
+    return "missing";
+  }
+}
+
+// A copy of the save that could not be written: the game's failed-save box, or, once the game
+// has ended, the same words on the page.
+function storageFailed() {
+  if (gameEnded) showEnded(pageText("save-failed"));
+  else send("tv_storage_failed", [], []);
 }
 
 // ---- Message boxes -----------------------------------------------------------------------------
@@ -194,10 +291,24 @@ function drawGameBox(change) {
   return true;
 }
 
-// A box of the page's own, before the game has started (a second tab): OK takes it away.
-function showRefusal(text) {
-  const refusal = makeBox(text, false, () => refusal.veil.remove());
-  refusal.buttons[0].focus();
+// A box of the page's own, before the game has started: read out as it shows, as the game's are;
+// resolves once it has been answered, true for はい (OK either way).
+function pageBox(text, yesNo) {
+  return new Promise((resolve) => {
+    const box = makeBox(text, yesNo, (yes) => {
+      box.veil.remove();
+      resolve(yes);
+    });
+    spoken.textContent = text;
+    setBusy(false);
+    box.buttons[0].focus();
+  });
+}
+
+const askFirst = (text) => pageBox(text, true);
+
+function pageText(name) {
+  return Module.ccall("tv_page_text", "string", ["string"], [name]);
 }
 
 // ---- Drawing -----------------------------------------------------------------------------------
@@ -584,13 +695,23 @@ importButton.addEventListener("click", () => {
   if (!busy) importFile.click();
 });
 
-// A file the game cannot read brings up the game's own box and changes nothing.
+// A file the game cannot read, or longer than a save may be, brings up the game's own box and
+// changes nothing; no more of it is read than a save may hold. A file chosen while an event or a
+// box is open waits for them to be over.
+let fileWaiting = null;
 importFile.addEventListener("change", async () => {
   const file = importFile.files[0];
   importFile.value = "";
-  if (!file || busy) return;
-  const bytes = new Uint8Array(await file.arrayBuffer());
-  if (busy || gameBox) return;
+  if (!file) return;
+  const limit = Module._tv_save_read_limit();
+  fileWaiting = new Uint8Array(await file.slice(0, limit).arrayBuffer());
+  offerFile();
+});
+
+function offerFile() {
+  if (!fileWaiting || busy || gameBox || gameEnded) return;
+  const bytes = fileWaiting;
+  fileWaiting = null;
   const at = Module._malloc(bytes.length || 1);
   try {
     HEAPU8.set(bytes, at);
@@ -598,35 +719,65 @@ importFile.addEventListener("change", async () => {
   } finally {
     Module._free(at);
   }
-  await keepSaves();
-});
+}
 
 // ---- Starting --------------------------------------------------------------------------------------
 
-function showEnded() {
-  for (const win of windows.values()) win.element.remove();
+// The game has ended: the page says so, with the way to play again.
+let gameEnded = false;
+function showEnded(text) {
+  gameEnded = true;
   windows.clear();
+  frontId = null;
+  drawGameBox(null);
+  fileWaiting = null;
   exportButton.disabled = !saveExists();
   importButton.disabled = true;
-  const note = document.createElement("p");
-  note.className = "ended";
-  note.textContent = "TALVERON";
-  desktop.replaceChildren(note);
+  stopped(text || pageText("ended"), pageText("play-again"), () => {
+    gameEnded = false;
+    importButton.disabled = false;
+    send("tv_start", [], []);
+  });
 }
 
+// The page where no game plays: what happened, and a button that goes on.
+function stopped(text, caption, onward) {
+  const note = document.createElement("p");
+  note.className = "ended";
+  note.textContent = text;
+  const button = document.createElement("button");
+  button.type = "button";
+  button.className = "onward";
+  button.textContent = caption;
+  button.addEventListener("click", () => {
+    desktop.replaceChildren();
+    onward();
+  });
+  desktop.replaceChildren(note, button);
+  setBusy(false);
+  button.focus();
+}
+
+// Brings the save in from the browser's storage and opens the title; where the browser keeps no
+// data for the game, the game plays, and its first box says that its saves will not last.
 async function startGame() {
   FS.mkdir(SAVE_DIR);
-  FS.mount(IDBFS, {}, SAVE_DIR);
-  await syncStorage(true);
+  const kept = await bringSaveIn();
+  if (kept === "kept" && navigator.storage && navigator.storage.persist) {
+    navigator.storage.persist().catch(() => {});
+  }
   savesSynced = Module._tv_save_count();
   exportButton.disabled = !saveExists();
   importButton.disabled = false;
   send("tv_start", [], []);
+  if (kept === "missing") send("tv_no_storage", [], []);
 }
 
 // One game per save: a second tab on this site is refused, as a second copy of the desktop game
-// is; where the browser has no locks, the game plays as it would without one. A page being
-// reloaded may hold the lock for a moment after the new one starts: the new one waits that long.
+// is, with the way to try again once the other has closed; where the browser has no locks (or
+// the player's settings refuse them to the site), the game plays as it would without one. A page
+// being reloaded may hold the lock for a moment after the new one starts: the new one waits that
+// long.
 function startWhenAlone() {
   if (!navigator.locks) {
     startGame();
@@ -639,7 +790,16 @@ function startWhenAlone() {
     startGame();
     // Held for as long as the page is open.
     return new Promise(() => {});
-  }).catch(() => showRefusal(Module.ccall("tv_already_running_text", "string", [], [])));
+  }).catch(async (error) => {
+    clearTimeout(timer);
+    if (error.name !== "AbortError") {
+      startGame();
+      return;
+    }
+    const text = pageText("already-running");
+    await pageBox(text, false);
+    stopped(text, pageText("try-again"), startWhenAlone);
+  });
 }
 
 var Module = {

@@ -496,6 +496,9 @@ class BrowserTest(unittest.TestCase):
             desktop_bytes = f.read()
         page.idle()
         d.find_element(By.ID, "import-file").send_keys(os.path.join(other_dir, "tv_data"))
+        # A game is open: the page asks before the file replaces it.
+        page.box("セーブデータを読み込むと、今のゲームは終わり、今までのデータは消えてしまいますが"
+                 "よろしいですか？", "はい")
         page.screen("タイトル")
         page.stored()
         self.assertEqual(self.download(page), desktop_bytes)

@@ -85,7 +85,8 @@ bool Session::keyOnScreen(ScreenId id, const KeyPress& press) {
       window = windowOf(id);
       if (!screen || !window) return true;
     }
-    if (!(isActivation(press) && window->focus)) {
+    // Space and Enter press the focused control, unless it is only there to be read.
+    if (!(isActivation(press) && focusedControl() && !focusedControl()->readOnFocus)) {
       app_.keyDown(id, press.code, press.modifiers);
       return true;
     }
@@ -289,6 +290,14 @@ std::vector<std::string> Session::newsIn(const Screen& screen, Window& window) c
     told.shown = shown;
     told.said = c.said;
     if (!(c.caption == told.caption)) told.caption = c.caption;
+  }
+  // Remarks follow the lines: what a step brought into view after the coordinates it changed.
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const Control& c = controls[i];
+    Told& told = window.told[i];
+    if (told.remarks == c.remarks) continue;
+    told.remarks = c.remarks;
+    if (screen.isShown(c) && !c.remark.empty()) news.push_back(c.remark);
   }
   return news;
 }

@@ -97,6 +97,7 @@ class Session {
     bool shown = false;
     SharedText caption;
     int said = 0;
+    int remarks = 0;
   };
   struct Window {
     ScreenId screen = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/decimal.h"
 #include "ui/play_rules.h"
 #include "ui/reading_order.h"
 
@@ -98,7 +99,7 @@ bool Session::keyOnScreen(ScreenId id, const KeyPress& press) {
   }
   if (!window->held.empty()) {
     if (press.code == kKeyEscape) {
-      hold(*window, {});
+      putBack(*screen, *window);
       return true;
     }
     if (const int area = digitOf(press); area && dropHeld(*screen, *window, area)) return true;
@@ -183,12 +184,18 @@ void Session::activate(ScreenId id, std::string_view name) {
   const Control* c = screen ? screen->find(name) : nullptr;
   if (!c || !window) return;
   if (c->draggable) {
-    if (screen->isShown(*c) && screen->isActive(*c))
-      hold(*window, window->held == name ? "" : c->name);
+    if (screen->isShown(*c) && screen->isActive(*c)) {
+      if (window->held == name) {
+        putBack(*screen, *window);
+      } else {
+        hold(*window, c->name);
+        window->heldNews.push_back(std::string(spokenName(*c)) + "を持ちました");
+      }
+    }
   } else if (c->dropTarget && !window->held.empty()) {
-    const std::string source = window->held;
-    hold(*window, {});
-    app_.drop(id, c->name, source);
+    const auto order = dropAreas(*screen);
+    const auto at = std::find(order.begin(), order.end(), indexOf(*screen, *c));
+    if (at != order.end()) dropHeld(*screen, *window, static_cast<int>(at - order.begin()) + 1);
   } else {
     app_.click(id, c->name);
   }
@@ -250,7 +257,9 @@ void Session::open(const Screen& screen, Window& window, WindowUpdate& report) {
 }
 
 void Session::follow(const Screen& screen, Window& window, WindowUpdate& report) {
-  report.news = newsIn(screen, window);
+  // What the player did with a held icon comes before what the game says to it.
+  report.news = std::exchange(window.heldNews, {});
+  for (std::string& line : newsIn(screen, window)) report.news.push_back(std::move(line));
   if (window.focus && reachable(screen, *window.focus)) {
     // The focused control says something new (a potion's count, what a drop area holds).
     const std::string_view name = spokenName(screen.controls()[*window.focus]);
@@ -347,16 +356,31 @@ void Session::hold(Window& window, std::string icon) {
   window.heldChanged = true;
 }
 
-bool Session::dropHeld(const Screen& screen, Window& window, int area) {
-  const auto& controls = screen.controls();
-  for (size_t i : focusOrder(screen)) {
-    if (!controls[i].dropTarget || !screen.isShown(controls[i]) || --area > 0) continue;
-    const std::string source = window.held;
-    hold(window, {});
-    app_.drop(screen.id(), controls[i].name, source);
-    return true;
+void Session::putBack(const Screen& screen, Window& window) {
+  if (const Control* icon = screen.find(window.held)) {
+    window.heldNews.push_back(std::string(spokenName(*icon)) + "を戻しました");
   }
-  return false;
+  hold(window, {});
+}
+
+std::vector<size_t> Session::dropAreas(const Screen& screen) {
+  std::vector<size_t> areas = focusOrder(screen);
+  std::erase_if(areas, [&](size_t i) {
+    return !screen.controls()[i].dropTarget || !screen.isShown(screen.controls()[i]);
+  });
+  return areas;
+}
+
+bool Session::dropHeld(const Screen& screen, Window& window, int area) {
+  const std::vector<size_t> areas = dropAreas(screen);
+  if (area < 1 || static_cast<size_t>(area) > areas.size()) return false;
+  const std::string source = window.held;
+  if (const Control* icon = screen.find(source)) {
+    window.heldNews.push_back(decimal(area) + "番目に" + std::string(spokenName(*icon)));
+  }
+  hold(window, {});
+  app_.drop(screen.id(), screen.controls()[areas[static_cast<size_t>(area - 1)]].name, source);
+  return true;
 }
 
 std::vector<size_t> Session::focusOrder(const Screen& screen) {

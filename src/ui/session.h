@@ -108,6 +108,8 @@ class Session {
     bool focusMoved = false;
     bool focusByTab = false;
     bool heldChanged = false;
+    // What the player did with a held icon since the last update ("剣を持ちました", "1番目に剣").
+    std::vector<std::string> heldNews;
     std::vector<Told> told;  // by control, in the order of the table
   };
 
@@ -127,7 +129,11 @@ class Session {
   // The cursor keys on an option: the one before or after it in its group is chosen.
   bool stepOption(const Screen& screen, Window& window, size_t at, int key);
   void hold(Window& window, std::string icon);
+  // The held icon goes back to its place, or onto the area-th drop area in reading order.
+  void putBack(const Screen& screen, Window& window);
   bool dropHeld(const Screen& screen, Window& window, int area);
+  // The shown drop areas, in reading order.
+  static std::vector<size_t> dropAreas(const Screen& screen);
   // The focusable controls that can take the focus now, in reading order.
   std::vector<size_t> stops(const Screen& screen) const;
   bool reachable(const Screen& screen, size_t at) const;

@@ -249,6 +249,7 @@ void Session::open(const Screen& screen, Window& window, WindowUpdate& report) {
   report.opened = true;
   window.told.resize(screen.controls().size());
   report.news = newsIn(screen, window);
+  justShown(screen, window);
   // A screen that takes the keys itself (the cave, whose cursor keys walk) opens with no control
   // focused, so that its keys act as they always have until Tab is pressed.
   moveFocus(screen, window, screen.keyPreview() ? std::nullopt : focusTarget(screen));
@@ -260,7 +261,13 @@ void Session::follow(const Screen& screen, Window& window, WindowUpdate& report)
   // What the player did with a held icon comes before what the game says to it.
   report.news = std::exchange(window.heldNews, {});
   for (std::string& line : newsIn(screen, window)) report.news.push_back(std::move(line));
-  if (window.focus && reachable(screen, *window.focus)) {
+  if (const auto shown = justShown(screen, window)) {
+    // Taken from a control that is still there, the focus moves where the player did not send
+    // it: what took it is news.
+    const bool taken = window.focus && reachable(screen, *window.focus);
+    moveFocus(screen, window, shown);
+    if (taken) report.news.push_back(window.focusName);
+  } else if (window.focus && reachable(screen, *window.focus)) {
     // The focused control says something new (a potion's count, what a drop area holds).
     const std::string_view name = spokenName(screen.controls()[*window.focus]);
     if (name != window.focusName) {
@@ -309,6 +316,17 @@ std::vector<std::string> Session::newsIn(const Screen& screen, Window& window) c
     if (screen.isShown(c) && !c.remark.empty()) news.push_back(c.remark);
   }
   return news;
+}
+
+std::optional<size_t> Session::justShown(const Screen& screen, Window& window) const {
+  std::optional<size_t> first;
+  for (size_t i = 0; i < screen.controls().size(); ++i) {
+    if (!screen.controls()[i].focusWhenShown) continue;
+    const bool now = reachable(screen, i);
+    if (now && !window.told[i].reachable && !first) first = i;
+    window.told[i].reachable = now;
+  }
+  return first;
 }
 
 void Session::moveFocus(const Screen& screen, Window& window, std::optional<size_t> to) {

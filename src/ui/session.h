@@ -98,6 +98,7 @@ class Session {
     SharedText caption;
     int said = 0;
     int remarks = 0;
+    bool reachable = false;  // of a control that takes the focus as it shows
   };
   struct Window {
     ScreenId screen = 0;
@@ -123,6 +124,8 @@ class Session {
   void open(const Screen& screen, Window& window, WindowUpdate& update);
   void follow(const Screen& screen, Window& window, WindowUpdate& update);
   std::vector<std::string> newsIn(const Screen& screen, Window& window) const;
+  // The first control that takes the focus as it shows and has just shown, if any.
+  std::optional<size_t> justShown(const Screen& screen, Window& window) const;
   void moveFocus(const Screen& screen, Window& window, std::optional<size_t> to);
   // Tab and Shift+Tab.
   void moveAlong(const Screen& screen, Window& window, bool backwards);

@@ -132,6 +132,7 @@ bool takeKey(Cave& cave, GameState& hero, int keyCode) {
   cave.nextCol = cave.heroCol;
   cave.nextRow = cave.heroRow;
   cave.messages = {};
+  cave.heard.clear();
   guardFloorBounds(cave, hero);
   // Any other key leaves the hero where he is, and the cell he stands on acts once more.
   return moveTentativeCell(cave, keyCode);
@@ -139,6 +140,8 @@ bool takeKey(Cave& cave, GameState& hero, int keyCode) {
 
 CaveStep actOnCell(Cave& cave, GameState& hero, Random& dice) {
   CaveStep step;
+  const int fromCol = cave.heroCol;
+  const int fromRow = cave.heroRow;
   showColumn(cave);
   showRow(cave);
   if (!cave::CaveGrid::contains(cave.nextRow, cave.nextCol)) {
@@ -154,6 +157,7 @@ CaveStep actOnCell(Cave& cave, GameState& hero, Random& dice) {
     case cave::Wall:
       // Bumping into a wall costs a step all the same.
       undoMove(cave);
+      cave.heard = "壁";
       rollEncounter(cave, dice);
       break;
     case cave::Door:
@@ -184,6 +188,9 @@ CaveStep actOnCell(Cave& cave, GameState& hero, Random& dice) {
     case cave::ApparitionSpot:
       enterApparitionSpot(cave, hero);
       break;
+  }
+  if (cave.heard.empty()) {
+    cave.heard = cave::newSights(cave.grid, fromCol, fromRow, cave.heroCol, cave.heroRow);
   }
   return step;
 }
@@ -235,6 +242,10 @@ void closeMessage(Cave& cave) {
   cave.messages = {};
   cave.panelOpen = true;
   cave.endMessageShown = false;
+}
+
+std::string caveWords(const Cave& cave) {
+  return cave::viewWords(cave.grid, cave.heroCol, cave.heroRow, cave.floor);
 }
 
 std::string caveView(const Cave& cave) {

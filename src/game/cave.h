@@ -33,6 +33,9 @@ struct Cave {
   int shownX = 0;
   int shownY = 0;
   std::array<std::string, 4> messages;
+  // What the last key press tells a player who cannot see the view: "壁" where a wall stopped
+  // the hero, else what came into view as he stepped (cave::newSights); empty for nothing.
+  std::string heard;
   // The panel's pictures and the view stop reacting while an encounter or a message waits.
   bool panelOpen = true;
   bool encounterShown = false;   // 決定ボタン: to the battle
@@ -72,5 +75,7 @@ void startTrialBattle(Cave& cave);
 void closeMessage(Cave& cave);
 
 std::string caveView(const Cave& cave);
+// The view in words (cave::viewWords).
+std::string caveWords(const Cave& cave);
 
 }  // namespace tv

@@ -95,6 +95,18 @@ struct Control {
   // or is disabled: the first control so marked that is shown and enabled, in the order of the
   // table (where none is, the first control in reading order).
   bool focusTarget = false;
+  // Takes the keyboard focus only to be read (the cave's view, by its spoken name): Space and
+  // Enter on it do what they do where no control has the focus.
+  bool readOnFocus = false;
+  // Takes the keyboard focus as it shows (スキル発動 appearing, the first target of a skill that
+  // waits for one): the first so marked in the order of the table. Its name is news where the
+  // control that had the focus is still there.
+  bool focusWhenShown = false;
+  // What a screen reader is told of a change that shows in the control and no line says (what a
+  // step in the cave brought into view): news each time the screen remarks it (Screen::remark),
+  // after the lines.
+  std::string remark;
+  int remarks = 0;
 
   bool operator==(const Control&) const = default;
 
@@ -170,6 +182,14 @@ struct Control {
   }
   Control& takesLostFocus() {
     focusTarget = true;
+    return *this;
+  }
+  Control& takesFocusWhenShown() {
+    focusWhenShown = true;
+    return *this;
+  }
+  Control& readsOnFocus() {
+    readOnFocus = true;
     return *this;
   }
   Control& checked() {

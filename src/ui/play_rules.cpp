@@ -11,7 +11,7 @@ bool takesFocus(const Control& c, bool clickable) {
   switch (c.kind) {
     case ControlKind::Label:
     case ControlKind::Picture:
-      return clickable || c.draggable || c.dropTarget;
+      return clickable || c.draggable || c.dropTarget || c.readOnFocus;
     case ControlKind::Frame:
     case ControlKind::Rectangle:
       return false;

@@ -14,7 +14,8 @@ namespace tv {
 // tip.
 std::string_view spokenName(const Control& c);
 
-// Labels and pictures take the focus when they do something (a click, a drag or a drop); frames
+// Labels and pictures take the focus when they do something (a click, a drag or a drop) or are
+// there to be read (Control::readOnFocus); frames
 // and rectangles never do; buttons, options, lists and text boxes always.
 bool takesFocus(const Control& c, bool clickable);
 

@@ -96,6 +96,12 @@ class Screen {
     line.caption = std::move(text);
     ++line.said;
   }
+  // Tells a screen reader of a change the control shows (Control::remark).
+  void remark(const ControlName& name, std::string text) {
+    Control& c = control(name);
+    c.remark = std::move(text);
+    ++c.remarks;
+  }
   // What a screen reader names the control by, where its caption and tip do not say it.
   // Assigned in place: a name set again at every event reuses the room it had.
   void setSpoken(const ControlName& name, std::string_view text) {

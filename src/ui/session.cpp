@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/decimal.h"
 #include "ui/play_rules.h"
 #include "ui/reading_order.h"
 
@@ -85,7 +86,8 @@ bool Session::keyOnScreen(ScreenId id, const KeyPress& press) {
       window = windowOf(id);
       if (!screen || !window) return true;
     }
-    if (!(isActivation(press) && window->focus)) {
+    // Space and Enter press the focused control, unless it is only there to be read.
+    if (!(isActivation(press) && focusedControl() && !focusedControl()->readOnFocus)) {
       app_.keyDown(id, press.code, press.modifiers);
       return true;
     }
@@ -97,7 +99,7 @@ bool Session::keyOnScreen(ScreenId id, const KeyPress& press) {
   }
   if (!window->held.empty()) {
     if (press.code == kKeyEscape) {
-      hold(*window, {});
+      putBack(*screen, *window);
       return true;
     }
     if (const int area = digitOf(press); area && dropHeld(*screen, *window, area)) return true;
@@ -182,12 +184,18 @@ void Session::activate(ScreenId id, std::string_view name) {
   const Control* c = screen ? screen->find(name) : nullptr;
   if (!c || !window) return;
   if (c->draggable) {
-    if (screen->isShown(*c) && screen->isActive(*c))
-      hold(*window, window->held == name ? "" : c->name);
+    if (screen->isShown(*c) && screen->isActive(*c)) {
+      if (window->held == name) {
+        putBack(*screen, *window);
+      } else {
+        hold(*window, c->name);
+        window->heldNews.push_back(std::string(spokenName(*c)) + "を持ちました");
+      }
+    }
   } else if (c->dropTarget && !window->held.empty()) {
-    const std::string source = window->held;
-    hold(*window, {});
-    app_.drop(id, c->name, source);
+    const auto order = dropAreas(*screen);
+    const auto at = std::find(order.begin(), order.end(), indexOf(*screen, *c));
+    if (at != order.end()) dropHeld(*screen, *window, static_cast<int>(at - order.begin()) + 1);
   } else {
     app_.click(id, c->name);
   }
@@ -241,6 +249,7 @@ void Session::open(const Screen& screen, Window& window, WindowUpdate& report) {
   report.opened = true;
   window.told.resize(screen.controls().size());
   report.news = newsIn(screen, window);
+  justShown(screen, window);
   // A screen that takes the keys itself (the cave, whose cursor keys walk) opens with no control
   // focused, so that its keys act as they always have until Tab is pressed.
   moveFocus(screen, window, screen.keyPreview() ? std::nullopt : focusTarget(screen));
@@ -249,8 +258,16 @@ void Session::open(const Screen& screen, Window& window, WindowUpdate& report) {
 }
 
 void Session::follow(const Screen& screen, Window& window, WindowUpdate& report) {
-  report.news = newsIn(screen, window);
-  if (window.focus && reachable(screen, *window.focus)) {
+  // What the player did with a held icon comes before what the game says to it.
+  report.news = std::exchange(window.heldNews, {});
+  for (std::string& line : newsIn(screen, window)) report.news.push_back(std::move(line));
+  if (const auto shown = justShown(screen, window)) {
+    // Taken from a control that is still there, the focus moves where the player did not send
+    // it: what took it is news.
+    const bool taken = window.focus && reachable(screen, *window.focus);
+    moveFocus(screen, window, shown);
+    if (taken) report.news.push_back(window.focusName);
+  } else if (window.focus && reachable(screen, *window.focus)) {
     // The focused control says something new (a potion's count, what a drop area holds).
     const std::string_view name = spokenName(screen.controls()[*window.focus]);
     if (name != window.focusName) {
@@ -290,7 +307,26 @@ std::vector<std::string> Session::newsIn(const Screen& screen, Window& window) c
     told.said = c.said;
     if (!(c.caption == told.caption)) told.caption = c.caption;
   }
+  // Remarks follow the lines: what a step brought into view after the coordinates it changed.
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const Control& c = controls[i];
+    Told& told = window.told[i];
+    if (told.remarks == c.remarks) continue;
+    told.remarks = c.remarks;
+    if (screen.isShown(c) && !c.remark.empty()) news.push_back(c.remark);
+  }
   return news;
+}
+
+std::optional<size_t> Session::justShown(const Screen& screen, Window& window) const {
+  std::optional<size_t> first;
+  for (size_t i = 0; i < screen.controls().size(); ++i) {
+    if (!screen.controls()[i].focusWhenShown) continue;
+    const bool now = reachable(screen, i);
+    if (now && !window.told[i].reachable && !first) first = i;
+    window.told[i].reachable = now;
+  }
+  return first;
 }
 
 void Session::moveFocus(const Screen& screen, Window& window, std::optional<size_t> to) {
@@ -338,16 +374,31 @@ void Session::hold(Window& window, std::string icon) {
   window.heldChanged = true;
 }
 
-bool Session::dropHeld(const Screen& screen, Window& window, int area) {
-  const auto& controls = screen.controls();
-  for (size_t i : focusOrder(screen)) {
-    if (!controls[i].dropTarget || !screen.isShown(controls[i]) || --area > 0) continue;
-    const std::string source = window.held;
-    hold(window, {});
-    app_.drop(screen.id(), controls[i].name, source);
-    return true;
+void Session::putBack(const Screen& screen, Window& window) {
+  if (const Control* icon = screen.find(window.held)) {
+    window.heldNews.push_back(std::string(spokenName(*icon)) + "を戻しました");
   }
-  return false;
+  hold(window, {});
+}
+
+std::vector<size_t> Session::dropAreas(const Screen& screen) {
+  std::vector<size_t> areas = focusOrder(screen);
+  std::erase_if(areas, [&](size_t i) {
+    return !screen.controls()[i].dropTarget || !screen.isShown(screen.controls()[i]);
+  });
+  return areas;
+}
+
+bool Session::dropHeld(const Screen& screen, Window& window, int area) {
+  const std::vector<size_t> areas = dropAreas(screen);
+  if (area < 1 || static_cast<size_t>(area) > areas.size()) return false;
+  const std::string source = window.held;
+  if (const Control* icon = screen.find(source)) {
+    window.heldNews.push_back(decimal(area) + "番目に" + std::string(spokenName(*icon)));
+  }
+  hold(window, {});
+  app_.drop(screen.id(), screen.controls()[areas[static_cast<size_t>(area - 1)]].name, source);
+  return true;
 }
 
 std::vector<size_t> Session::focusOrder(const Screen& screen) {

@@ -97,6 +97,8 @@ class Session {
     bool shown = false;
     SharedText caption;
     int said = 0;
+    int remarks = 0;
+    bool reachable = false;  // of a control that takes the focus as it shows
   };
   struct Window {
     ScreenId screen = 0;
@@ -107,6 +109,8 @@ class Session {
     bool focusMoved = false;
     bool focusByTab = false;
     bool heldChanged = false;
+    // What the player did with a held icon since the last update ("剣を持ちました", "1番目に剣").
+    std::vector<std::string> heldNews;
     std::vector<Told> told;  // by control, in the order of the table
   };
 
@@ -120,13 +124,19 @@ class Session {
   void open(const Screen& screen, Window& window, WindowUpdate& update);
   void follow(const Screen& screen, Window& window, WindowUpdate& update);
   std::vector<std::string> newsIn(const Screen& screen, Window& window) const;
+  // The first control that takes the focus as it shows and has just shown, if any.
+  std::optional<size_t> justShown(const Screen& screen, Window& window) const;
   void moveFocus(const Screen& screen, Window& window, std::optional<size_t> to);
   // Tab and Shift+Tab.
   void moveAlong(const Screen& screen, Window& window, bool backwards);
   // The cursor keys on an option: the one before or after it in its group is chosen.
   bool stepOption(const Screen& screen, Window& window, size_t at, int key);
   void hold(Window& window, std::string icon);
+  // The held icon goes back to its place, or onto the area-th drop area in reading order.
+  void putBack(const Screen& screen, Window& window);
   bool dropHeld(const Screen& screen, Window& window, int area);
+  // The shown drop areas, in reading order.
+  static std::vector<size_t> dropAreas(const Screen& screen);
   // The focusable controls that can take the focus now, in reading order.
   std::vector<size_t> stops(const Screen& screen) const;
   bool reachable(const Screen& screen, size_t at) const;

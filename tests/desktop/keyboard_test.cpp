@@ -340,8 +340,11 @@ void KeyboardTest::theCaveTakesEveryKeyButTabAndTheFocusedControlsSpaceAndEnter(
     QCOMPARE(dialogs_.shown(), 1);
     QCOMPARE(*dialogs_.latest(), std::string("カーソルキーで移動します"));
   }
-  // Tab moves the focus and tells the cave nothing.
+  // Tab moves the focus, to the view first, which is there to be read, and tells the cave
+  // nothing.
   dialogs_.resetCount();
+  press(Qt::Key_Tab);
+  QCOMPARE(focused(), QString("マップメイン画面"));
   press(Qt::Key_Tab);
   QCOMPARE(focused(), QString("Image1"));
   QCOMPARE(dialogs_.shown(), 0);

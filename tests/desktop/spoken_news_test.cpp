@@ -178,9 +178,9 @@ void SpokenNewsTest::theCaveTellsWhereTheHeroStandsAsItChanges() {
   // The hero opens on the stairs up, with the outer wall on his left.
   open("精霊の洞窟", {{tv::slot::posX, 0}, {tv::slot::posY, 0}});
   QCOMPARE(window_->announcer().news(), QString("地下 1 階\nX = 0\nY = 0"));
-  // A wall tells nothing; a step tells the coordinate it changed (no monster comes).
+  // A wall says so; a step tells the coordinate it changed (no monster comes).
   QTest::keyClick(window_, Qt::Key_Left);
-  QCOMPARE(told(), QStringList());
+  QCOMPARE(told(), QStringList{"壁"});
   QTest::keyClick(window_, Qt::Key_Down);
   QCOMPARE(caption("縦座標label"), QString("Y = 1"));
   QCOMPARE(told(), QStringList{"Y = 1"});

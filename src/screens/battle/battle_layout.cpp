@@ -146,6 +146,7 @@ void BattleScreen::addFlowButtons() {
     add(button(kTargetButtons[k],
                {kDesignedCentres[k] - kNameButtonWidth / 2, 3600, kNameButtonWidth, 495}, "")
             .takesLostFocus()
+            .takesFocusWhenShown()
             .hidden());
   }
   for (int k = 0; k < 3; ++k) {
@@ -165,7 +166,9 @@ void BattleScreen::addFlowButtons() {
   }
   // The fire button lies over a pending skill's 次へ, which stays the way on if the new word
   // means nothing.
-  add(button(kFireSkill, kNextPlace, "スキル発動").takesLostFocus().hidden());
+  // スキル発動 and the targets take the keyboard as they show: the player composing a skill by ear
+  // hears it is ready, and then whom it may strike.
+  add(button(kFireSkill, kNextPlace, "スキル発動").takesLostFocus().takesFocusWhenShown().hidden());
   add(button(kGiveUp, kNextPlace, "終了").takesLostFocus().hidden());
 }
 

@@ -25,7 +25,12 @@ CaveScreen::CaveScreen(App& app) : GameScreen(app, screens::kCave, "精霊の洞
   setBackground(kBlack);
   add(label(ControlName{"洞窟名label"}, {240, 240, 3150, 240}, " 精霊の洞窟")
           .colors(kWhite, kWorkspace));
-  add(label(cave::kView, {240, 600, 3150, 3150}).colors(kBlack, kViewGrey).bold().sized());
+  // A player who cannot see the view reads it in words by Tab, and hears what each step brought.
+  add(label(cave::kView, {240, 600, 3150, 3150})
+          .colors(kBlack, kViewGrey)
+          .bold()
+          .sized()
+          .readsOnFocus());
   // Where the hero stands is told as it changes: the player who cannot see the view hears each
   // step taken (and nothing where a wall stops it).
   add(label(cave::kFloorLabel, {3600, 240, 975, 255}, "地下 1 階")
@@ -117,6 +122,7 @@ void CaveScreen::keyDown(int keyCode, int) {
 void CaveScreen::actOnStep() {
   const CaveStep step = actOnCell(cave_, record_, app().random());
   present();
+  if (!cave_.heard.empty()) remark(cave::kView, cave_.heard);
   // The lines the step left are its own, even where the last step said the same.
   for (size_t line = 0; line < cave_.messages.size(); ++line) {
     if (!cave_.messages[line].empty()) say(kMessageLines[line], cave_.messages[line]);
@@ -157,6 +163,7 @@ void CaveScreen::present() {
     setCaption(kMessageLines[line], cave_.messages[line]);
   }
   setCaption(cave::kView, caveView(cave_));
+  setSpoken(cave::kView, caveWords(cave_));
   setCaption(cave::kFloorLabel, "地下 " + decimal(cave_.floor) + " 階");
   setCaption(cave::kColumnLabel, "X = " + decimal(cave_.shownX));
   setCaption(cave::kRowLabel, "Y = " + decimal(cave_.shownY));
